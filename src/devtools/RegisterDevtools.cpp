@@ -1,0 +1,13 @@
+#include "devtools/RegisterDevtools.h"
+
+#include "geometry/RegisterGeometry.h"
+#include "meta/RegisterMeta.h"
+
+namespace Tarnwell {
+
+void RegisterDevtools(engine::Registry& registry) {
+    sablewing::RegisterMeta(registry);
+    RegisterGeometry(registry);
+}
+
+}  // namespace Tarnwell

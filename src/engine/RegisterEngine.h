@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine {
+
+class Registry;
+
+/// Registers the components, assets and systems of the engine.
+void RegisterEngine(Registry& registry);
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class Registry;
+}
+
+namespace Tarnwell {
+
+/// Registers this layer and those beneath it.
+void RegisterGeometry(engine::Registry& registry);
+
+}  // namespace Tarnwell
