@@ -1,0 +1,7 @@
+#pragma once
+
+namespace sablewing::QXJ {
+
+enum class SkinType { Character, Ring, Pet };
+
+}  // namespace sablewing::QXJ
