@@ -1,7 +1,8 @@
 # What every target is compiled with. GLM and fmt are the only libraries that headers may include.
 add_library(common INTERFACE)
 target_include_directories(common INTERFACE ${PROJECT_SOURCE_DIR}/src)
-target_compile_definitions(common INTERFACE GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)
+# SDL asks for _REENTRANT, and the precompiled header is only usable where the macros agree.
+target_compile_definitions(common INTERFACE GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED _REENTRANT)
 target_link_libraries(common INTERFACE glm::glm fmt::fmt)
 
 set(COMMON_HEADERS
