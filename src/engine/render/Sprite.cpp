@@ -1,0 +1,72 @@
+#include "engine/render/Sprite.h"
+
+#include <charconv>
+#include <stdexcept>
+
+#include <fmt/format.h>
+#include <pugixml.hpp>
+
+namespace engine {
+namespace {
+
+std::vector<float> NumbersOf(const pugi::xml_attribute& attribute) {
+    const std::string_view text = attribute.value();
+    std::vector<float> numbers;
+    for (const char *at = text.data(), *end = at + text.size(); at < end; ++at) {
+        float number = 0;
+        const auto [next, error] = std::from_chars(at, end, number);
+        if (error != std::errc()) continue;
+        numbers.push_back(number);
+        at = next;
+    }
+    return numbers;
+}
+
+Vec2 SizeOf(const pugi::xml_node& root) {
+    const std::vector<float> width = NumbersOf(root.attribute("width"));
+    const std::vector<float> height = NumbersOf(root.attribute("height"));
+    if (width.size() == 1 && height.size() == 1) return {width[0], height[0]};
+    const std::vector<float> viewBox = NumbersOf(root.attribute("viewBox"));
+    return viewBox.size() == 4 ? Vec2(viewBox[2], viewBox[3]) : Vec2();
+}
+
+SpriteBorder BorderOf(const pugi::xml_node& root) {
+    const std::vector<float> n = NumbersOf(root.attribute("data-border"));
+    if (n.empty()) return {};
+    if (n.size() == 1) return {n[0], n[0], n[0], n[0]};
+    if (n.size() == 4) return {n[0], n[1], n[2], n[3]};
+    throw std::runtime_error("data-border takes one number or four");
+}
+
+}  // namespace
+
+Sprite::Sprite(std::string svg) : m_Svg(std::move(svg)) {
+    pugi::xml_document document;
+    if (const pugi::xml_parse_result result = document.load_buffer(m_Svg.data(), m_Svg.size()); !result) {
+        throw std::runtime_error(fmt::format("Bad SVG at byte {}: {}", result.offset, result.description()));
+    }
+    const pugi::xml_node root = document.child("svg");
+    m_Size = SizeOf(root);
+    if (!(m_Size.x > 0 && m_Size.y > 0)) throw std::runtime_error("An SVG needs a width and a height, or a viewBox");
+    m_Border = BorderOf(root);
+}
+
+Sprite::Sprite(std::shared_ptr<Texture2D> texture, SpriteBorder border)
+    : m_Border(border), m_Texture(std::move(texture)) {
+    if (!m_Texture) throw std::invalid_argument("A sprite needs a texture");
+    m_Size = m_Texture->Size();
+}
+
+Image Sprite::Rasterize(Vec2i pixels) const {
+    return m_Svg.empty() ? m_Texture->Pixels().Resized(pixels) : Image::FromSvg(m_Svg, pixels);
+}
+
+const std::shared_ptr<Texture2D>& Sprite::GetTexture() const {
+    if (!m_Texture) {
+        m_Texture = std::make_shared<Texture2D>(Rasterize({CeilToInt(m_Size.x), CeilToInt(m_Size.y)}));
+        m_Texture->m_Filter = TextureFilter::Mipmapped;
+    }
+    return m_Texture;
+}
+
+}  // namespace engine
