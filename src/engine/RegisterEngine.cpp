@@ -1,8 +1,15 @@
 #include "engine/RegisterEngine.h"
 
+#include "engine/content/Registry.h"
+#include "engine/host/Application.h"
+#include "engine/host/Haptics.h"
+
 namespace engine {
 
-void RegisterEngine([[maybe_unused]] Registry& registry) {
+void RegisterEngine(Registry& registry) {
+    registry.Add<ApplicationSettings>();
+    registry.Add<TextAsset>();
+    registry.Provide<Haptics, Haptics>();
 }
 
 }  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+class Storage;
+
+/// The persistent key-value store. The application writes it after the pause, resume and quit hooks.
+class Preferences {
+public:
+    /// Reads the file. One that cannot be read is kept under another name, and the store starts empty.
+    void Open(std::shared_ptr<Storage> storage, std::string file);
+
+    bool Has(std::string_view key) const { return m_Values.contains(key); }
+    /// A value of another kind reads as `fallback`.
+    std::string GetString(std::string_view key, std::string fallback = {}) const;
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+
+    void SetString(std::string_view key, std::string value);
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void Delete(std::string_view key);
+    void DeleteAll();
+
+    /// Writes the file if anything changed. A failure is logged and leaves the old file whole.
+    void Flush();
+
+private:
+    using Stored = std::variant<std::string, int, float>;
+
+    template <class T>
+    T Get(std::string_view key, T fallback) const;
+    void Set(std::string_view key, Stored value);
+    void Parse(const std::string& text);
+    std::string Print() const;
+    void KeepAside(std::string_view problem);
+
+    std::map<std::string, Stored, std::less<>> m_Values;
+    std::shared_ptr<Storage> m_Storage;
+    std::string m_File;
+    bool m_Changed = false;
+};
+
+/// The running application's.
+Preferences& Prefs();
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class StorageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// A folder of files that are read and written whole. Names are relative, with '/'; one that would leave the folder
+/// is a `StorageError`, as is any failure.
+class Storage {
+public:
+    virtual ~Storage() = default;
+
+    virtual bool Exists(std::string_view name) const = 0;
+    /// Empty when there is no such file.
+    virtual std::optional<std::string> Read(std::string_view name) const = 0;
+    /// The names of all files under a sub-folder ("" for all), at any depth, sorted.
+    virtual std::vector<std::string> List(std::string_view folder) const = 0;
+
+    /// All or nothing: on a failure, or a power cut, the old file stays whole.
+    virtual void Write(std::string_view name, std::string_view bytes) = 0;
+    virtual void Rename(std::string_view from, std::string_view to) = 0;
+    /// A missing file is no failure.
+    virtual void Remove(std::string_view name) = 0;
+
+    /// Where the folder is, for messages and for other programs.
+    virtual std::string Location() const = 0;
+};
+
+/// Throws for an absolute name or one with a ".." step.
+void CheckStorageName(std::string_view name);
+
+std::string WithoutByteOrderMark(std::string text);
+
+}  // namespace engine
