@@ -2,10 +2,13 @@
 
 #include <array>
 
+#include "engine/base/Enum.h"
+
 namespace sablewing::QXJ {
 
 /// The colour of the runner, the rings and the gates, and the index into every table kept per colour.
 enum class GameplayColors { Red, Green, Yellow };
+ENGINE_ENUM(GameplayColors, Red, Green, Yellow)
 
 inline constexpr std::array ALL_GAMEPLAY_COLORS{GameplayColors::Red, GameplayColors::Green, GameplayColors::Yellow};
 

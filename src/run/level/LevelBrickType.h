@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Enum.h"
+
 namespace sablewing::QXJ {
 
 enum class LevelBrickType {
@@ -33,6 +35,10 @@ enum class LevelBrickType {
     HammerSingle,
     WallSimple,
 };
+ENGINE_ENUM(LevelBrickType, Start, End, Ring, RingZ, Wall, PropellerRotate, SwimmingPool, Zipline, SimpleColorChanger,
+            DoubleColorChanger, Key, Hammer, FlipFlop, Serpent, RotatePlatformObstacle, Bumper, RingBig, ZigZagRing,
+            MicroMovementRing, Diamond, RotatePlatformRing, LateralMoveRing, RotatePlatformCurrency, CurrencyZ,
+            CurrencyPattern, RotatePlatformPropeller, PropellerUpDown, HammerSingle, WallSimple)
 
 /// The plain ring bricks, the only ones that count towards a level's right rings.
 constexpr bool IsCountedRingType(LevelBrickType type) {
