@@ -1,5 +1,6 @@
 #include "engine/RegisterEngine.h"
 
+#include "engine/audio/RegisterAudio.h"
 #include "engine/content/Registry.h"
 #include "engine/host/Application.h"
 #include "engine/host/Haptics.h"
@@ -10,6 +11,7 @@ void RegisterEngine(Registry& registry) {
     registry.Add<ApplicationSettings>();
     registry.Add<TextAsset>();
     registry.Provide<Haptics, Haptics>();
+    RegisterAudio(registry);
 }
 
 }  // namespace engine
