@@ -65,7 +65,7 @@ protected:
     /// Only after a creation. References into the tree that is being destroyed still hold.
     virtual void HandleDestroy() {}
     /// The component's own object has a new parent. Also reaches components that are not created yet.
-    virtual void HandleParentChanged() {}
+    virtual void HandleParentChanged(Keep /*kept*/) {}
 
     virtual void HandlePause(bool /*paused*/) {}
     virtual void HandleFocus(bool /*focused*/) {}
