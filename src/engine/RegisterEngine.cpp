@@ -1,5 +1,6 @@
 #include "engine/RegisterEngine.h"
 
+#include "engine/animation/AnimationSystem.h"
 #include "engine/audio/RegisterAudio.h"
 #include "engine/content/Registry.h"
 #include "engine/host/Application.h"
@@ -11,6 +12,7 @@ void RegisterEngine(Registry& registry) {
     registry.Add<ApplicationSettings>();
     registry.Add<TextAsset>();
     registry.Provide<Haptics, Haptics>();
+    RegisterAnimation(registry);
     RegisterAudio(registry);
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/content/TypeInfo.h"
+
 namespace engine {
 namespace {
 
@@ -41,6 +43,43 @@ float Interpolate(const CurveKey& from, const CurveKey& to, float time) {
     return from.value + Bezier(0, from.outTangent * span * outWeight, rise - to.inTangent * span * inWeight, rise, t);
 }
 
+Curve ReadPreset(const Value& value) {
+    const std::string& name = value.Text();
+    if (name == "linear") return Curve::Linear();
+    if (name == "ease_in") return Curve({{0, 0}, {1, 1, 2, 2}});
+    if (name == "ease_out") return Curve({{0, 0, 2, 2}, {1, 1}});
+    if (name == "ease_in_out") return Curve::EaseInOut();
+    if (name == "back_in") return Curve({{0, 0}, {1, 1, 4.7f, 4.7f}});
+    if (name == "back_out") return Curve({{0, 0, 4.7f, 4.7f}, {1, 1}});
+    if (name == "fade_out") return Curve::Linear(0, 1, 1, 0);
+    if (name == "bump") return Curve({{0, 0, 4, 4}, {0.5f, 1}, {1, 0, -4, -4}});
+    if (name.empty() || name.front() >= 'A') value.Fail("unknown curve '" + name + "'");
+    return Curve::Constant(value.As<float>());
+}
+
+/// `join` gives tangents to the keys that bring none.
+Curve ReadKeys(const Value& list, Curve (*join)(std::span<const Vec2>)) {
+    const std::vector<Value> items = list.Items();
+    std::vector<std::vector<float>> rows;
+    std::vector<Vec2> points;
+    for (const Value& item : items) {
+        const float evenTime = InverseLerp(0, static_cast<float>(items.size() - 1), static_cast<float>(rows.size()));
+        rows.push_back(item.IsList() ? item.As<std::vector<float>>() : std::vector{evenTime, item.As<float>()});
+        const std::vector<float>& row = rows.back();
+        if (row.size() != 2 && row.size() != 4 && row.size() != 6) item.Fail("a key has 2, 4 or 6 numbers");
+        if (!points.empty() && row[0] < points.back().x) item.Fail("keys must be in time order");
+        points.emplace_back(row[0], row[1]);
+    }
+
+    std::vector<CurveKey> keys = join(points).Keys();
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const std::vector<float>& row = rows[i];
+        if (row.size() == 4) keys[i] = {row[0], row[1], row[2], row[3]};
+        if (row.size() == 6) keys[i] = {row[0], row[1], row[2], row[3], row[4], row[5], true};
+    }
+    return Curve(std::move(keys));
+}
+
 }  // namespace
 
 Curve::Curve(std::vector<CurveKey> keys) : m_Keys(std::move(keys)) {
@@ -78,6 +117,13 @@ Curve Curve::Polyline(std::span<const Vec2> points) {
         curve.AddKey({points[i].x, points[i].y, in, out});
     }
     return curve;
+}
+
+Curve Curve::FromContent(const Value& value) {
+    if (value.IsScalar()) return ReadPreset(value);
+    if (!value.IsMap()) return ReadKeys(value, &Smooth);
+    value.AllowOnly({"linear"});
+    return ReadKeys(value["linear"], &Polyline);
 }
 
 float Curve::Evaluate(float time) const {
