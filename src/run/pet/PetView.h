@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/Component.h"
+#include "run/flow/GameplayColors.h"
+
+namespace Tarnwell::Widgets {
+class AnimatorGroup;
+}
+
+namespace sablewing::QXJ {
+
+class PetNeckController;
+
+enum class PetAnimationType { Move, Fly, Win, Lose };
+
+/// Builds the equipped pet, and drives its animators and its neck.
+class PetView final : public engine::Component {
+public:
+    static constexpr std::string_view ANIMATOR_WIN_TRIGGER_ID = "Win";
+    static constexpr std::string_view ANIMATOR_LOSE_TRIGGER_ID = "Lose";
+    static constexpr std::string_view ANIMATOR_FLY_BOOL_ID = "Fly";
+    static constexpr std::string_view ANIMATOR_SPEED_FLOAT_ID = "Speed";
+
+    void Initialization();
+    void InitializeNeckColor(GameplayColors color);
+    void SetLock(bool lock) { m_Lock = lock; }
+
+    /// `speed` is a share of the full running speed.
+    void ManualUpdate(float speed);
+    /// Ignored while locked. A win and a loss lock the view.
+    void SetActiveAnimation(PetAnimationType type);
+
+private:
+    void LateUpdate() override;
+
+    void Fly(bool fly);
+    void Win();
+    void Lose();
+
+    bool m_Lock = true;
+    engine::Ref<Tarnwell::Widgets::AnimatorGroup> m_AnimatorGroup;
+    engine::Ref<PetNeckController> m_PetNeckController;
+};
+
+}  // namespace sablewing::QXJ
