@@ -8,15 +8,12 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/base/TypeName.h"
 #include "engine/content/Value.h"
 
 namespace engine {
 
 class Remapper;
-
-/// "sablewing.QXJ.GameManager" for `sablewing::QXJ::GameManager`.
-std::string FullTypeName(const std::type_info& type);
-std::string ShortTypeName(const std::type_info& type);
 
 /// What is known at run time of a component, an asset or a record. `TypeInfo` fills it; `TypeOf` gives it.
 /// An `instance` is the address of an object of exactly this type.
@@ -34,6 +31,7 @@ public:
 
     /// Null for an abstract type or a record.
     Trackable* Create() const { return m_Create ? m_Create() : nullptr; }
+    bool MakesComponents() const { return m_Create && m_IsComponent; }
     /// Components that an object must have beside this one, those of the bases included.
     std::vector<const Type*> Required() const;
 
@@ -80,6 +78,7 @@ private:
     const Type* m_Base = nullptr;
     void* (*m_ToBase)(void*) = nullptr;
     Trackable* (*m_Create)() = nullptr;
+    bool m_IsComponent = false;
     std::vector<Field> m_Fields;
     std::vector<Operation> m_Operations;
     std::vector<const Type& (*)()> m_Required;

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Component;
+
 /// Handed to `static void Describe(engine::TypeInfo<T>&)` of a component, an asset or a record. That one declaration
 /// drives loading, copying and checking. A class without a `Describe` of its own has that of its base.
 template <class T>
@@ -36,8 +38,7 @@ public:
 
     /// A method of no or one argument that content (`Action`) and messages (`SendMessage`) can call by name.
     template <class Result, class Owner, class... Arg>
-        requires(sizeof...(Arg) <= 1)
-    void Operation(std::string_view name, Result (Owner::*method)(Arg...)) {
+    requires(sizeof...(Arg) <= 1) void Operation(std::string_view name, Result (Owner::*method)(Arg...)) {
         using Method = Result (Owner::*)(Arg...);
         m_Type.m_Operations.push_back({name, Erase(method), &BindMethod<Method, std::decay_t<Arg>...>});
     }
@@ -69,6 +70,7 @@ public:
         TypeInfo info;
         if constexpr (std::derived_from<T, Trackable> && std::is_default_constructible_v<T>) {
             info.m_Type.m_Create = []() -> Trackable* { return new T(); };
+            info.m_Type.m_IsComponent = std::is_convertible_v<T*, Component*>;
         }
         if constexpr (Described<T>) info.Apply(&T::Describe);
         return std::move(info.m_Type);

@@ -67,6 +67,7 @@ private:
     void HandleWindowEvents();
     void SetFocus(bool focused);
     void Simulate();
+    void RunFixedSteps();
     void ShutDown();
 
     Host m_Host;

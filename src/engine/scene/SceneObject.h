@@ -184,6 +184,10 @@ private:
 
     bool IsSearched(Search search) const { return m_ActiveSelf || search == Search::IncludeInactive; }
     std::vector<SceneObject*>& Siblings() const;
+    void SetWorldPose(const Vec3& position, const Quat& rotation, const Vec3& scale);
+    /// The local rotation that a child needs to have this world rotation.
+    Quat ToLocalRotation(const Quat& world) const;
+    Vec3 FromParentAxes(const Vec3& vector) const;
     void InvalidatePose();
     void RefreshPose() const;
 

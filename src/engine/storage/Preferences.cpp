@@ -1,0 +1,115 @@
+#include "engine/storage/Preferences.h"
+
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/host/System.h"
+#include "engine/storage/Storage.h"
+#include "engine/text/Json.h"
+
+namespace engine {
+
+Preferences& Prefs() {
+    return System<Preferences>();
+}
+
+void Preferences::Open(std::shared_ptr<Storage> storage, std::string file) {
+    *this = {};
+    m_Storage = std::move(storage);
+    m_File = std::move(file);
+    try {
+        if (const auto text = m_Storage->Read(m_File)) Parse(*text);
+    } catch (const std::exception& error) {
+        m_Values.clear();
+        KeepAside(error.what());
+    }
+}
+
+void Preferences::KeepAside(std::string_view problem) {
+    try {
+        std::string name = m_File + ".damaged";
+        for (int i = 2; m_Storage->Exists(name); ++i) name = fmt::format("{}.damaged{}", m_File, i);
+        m_Storage->Rename(m_File, name);
+        log::Warning("{} cannot be read ({}). It is kept as {}, and the game starts fresh.", m_File, problem, name);
+    } catch (const StorageError& error) {
+        // Writing would destroy the only copy.
+        m_Storage.reset();
+        log::Error("{} cannot be read ({}) or moved ({}). Nothing will be saved.", m_File, problem, error.what());
+    }
+}
+
+template <class T>
+T Preferences::Get(std::string_view key, T fallback) const {
+    const auto entry = m_Values.find(key);
+    const T* value = entry == m_Values.end() ? nullptr : std::get_if<T>(&entry->second);
+    return value ? *value : fallback;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string fallback) const {
+    return Get(key, std::move(fallback));
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+    return Get(key, fallback);
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+    return Get(key, fallback);
+}
+
+void Preferences::Set(std::string_view key, Stored value) {
+    const auto [entry, added] = m_Values.try_emplace(std::string(key));
+    m_Changed |= added || entry->second != value;
+    entry->second = std::move(value);
+}
+
+void Preferences::SetString(std::string_view key, std::string value) {
+    Set(key, std::move(value));
+}
+
+void Preferences::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+
+void Preferences::SetFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) throw std::invalid_argument(fmt::format("Preference {} is not a finite number", key));
+    Set(key, value);
+}
+
+void Preferences::Delete(std::string_view key) {
+    m_Changed |= m_Values.erase(std::string(key)) > 0;
+}
+
+void Preferences::DeleteAll() {
+    m_Changed |= !m_Values.empty();
+    m_Values.clear();
+}
+
+void Preferences::Flush() {
+    if (!m_Changed || !m_Storage) return;
+    try {
+        m_Storage->Write(m_File, Print());
+        m_Changed = false;
+    } catch (const std::exception& error) {
+        log::Error("The preferences were not saved: {}", error.what());
+    }
+}
+
+void Preferences::Parse(const std::string& text) {
+    const Json root = Json::Parse(text);
+    for (const auto& [key, value] : root.AsObject()) {
+        m_Values[key] = value.IsString()    ? Stored(value.AsString())
+                        : value.IsInteger() ? Stored(value.AsInt())
+                                            : Stored(value.AsFloat());
+    }
+}
+
+std::string Preferences::Print() const {
+    Json::Object members;
+    for (const auto& [key, value] : m_Values) {
+        members.emplace_back(key, std::visit([](const auto& plain) { return Json(plain); }, value));
+    }
+    return Json(std::move(members)).ToString(true);
+}
+
+}  // namespace engine
