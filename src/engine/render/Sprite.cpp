@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 #include <pugixml.hpp>
 
+#include "engine/content/TypeInfo.h"
+
 namespace engine {
 namespace {
 
@@ -40,7 +42,19 @@ SpriteBorder BorderOf(const pugi::xml_node& root) {
 
 }  // namespace
 
-Sprite::Sprite(std::string svg) : m_Svg(std::move(svg)) {
+void Sprite::Describe(TypeInfo<Sprite>& type) {
+    type.FromFile({".svg"}, [](Sprite& sprite, std::string bytes) { sprite.ReadSvg(std::move(bytes)); });
+}
+
+Sprite::Sprite() : Sprite(std::make_shared<Texture2D>(Bitmap({1, 1}, Color32::From(WHITE)))) {}
+
+Sprite::Sprite(std::string svg) {
+    ReadSvg(std::move(svg));
+}
+
+void Sprite::ReadSvg(std::string svg) {
+    m_Svg = std::move(svg);
+    m_Texture.reset();
     pugi::xml_document document;
     if (const pugi::xml_parse_result result = document.load_buffer(m_Svg.data(), m_Svg.size()); !result) {
         throw std::runtime_error(fmt::format("Bad SVG at byte {}: {}", result.offset, result.description()));
@@ -57,8 +71,8 @@ Sprite::Sprite(std::shared_ptr<Texture2D> texture, SpriteBorder border)
     m_Size = m_Texture->Size();
 }
 
-Image Sprite::Rasterize(Vec2i pixels) const {
-    return m_Svg.empty() ? m_Texture->Pixels().Resized(pixels) : Image::FromSvg(m_Svg, pixels);
+Bitmap Sprite::Rasterize(Vec2i pixels) const {
+    return m_Svg.empty() ? m_Texture->Pixels().Resized(pixels) : Bitmap::FromSvg(m_Svg, pixels);
 }
 
 const std::shared_ptr<Texture2D>& Sprite::GetTexture() const {

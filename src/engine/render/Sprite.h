@@ -22,8 +22,12 @@ struct SpriteBorder {
 ///
 /// Shapes, paths, strokes, gradients and opacity are drawn; text, filters, masks, clips and <use> are not. Nothing is
 /// rasterised until pixels are asked for.
-class Sprite final {
+class Sprite final : public Asset {
 public:
+    static void Describe(TypeInfo<Sprite>& type);
+
+    /// One white pixel.
+    Sprite();
     /// Throws std::runtime_error unless the root is an <svg> with a width and a height, or with a viewBox.
     explicit Sprite(std::string svg);
     explicit Sprite(std::shared_ptr<Texture2D> texture, SpriteBorder border = {});
@@ -33,11 +37,13 @@ public:
     const SpriteBorder& Border() const { return m_Border; }
 
     /// The picture at exactly this many pixels, for an atlas.
-    Image Rasterize(Vec2i pixels) const;
+    Bitmap Rasterize(Vec2i pixels) const;
     /// The picture at its own size on a mipmapped texture of its own, made at the first call.
     const std::shared_ptr<Texture2D>& GetTexture() const;
 
 private:
+    void ReadSvg(std::string svg);
+
     std::string m_Svg;
     Vec2 m_Size;
     SpriteBorder m_Border;

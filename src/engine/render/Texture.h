@@ -4,8 +4,10 @@
 #include <span>
 #include <vector>
 
+#include "engine/base/Enum.h"
+#include "engine/content/Asset.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/DeviceResource.h"
-#include "engine/render/Image.h"
 
 namespace engine {
 
@@ -18,11 +20,13 @@ enum class TextureFormat {
 enum class TextureFilter { Point, Bilinear, Mipmapped };
 enum class TextureWrap { Clamp, Repeat };
 
-/// Anything that can be sampled. Its (0, 0) is the bottom left corner.
-class Texture {
-public:
-    virtual ~Texture() = default;
+ENGINE_ENUM(TextureFormat, RGBA32, RGB24, RGBAHalf, RHalf)
+ENGINE_ENUM(TextureFilter, Point, Bilinear, Mipmapped)
+ENGINE_ENUM(TextureWrap, Clamp, Repeat)
 
+/// Anything that can be sampled. Its (0, 0) is the bottom left corner.
+class Texture : public Asset {
+public:
     Vec2i Size() const { return m_Size; }
     int Width() const { return m_Size.x; }
     int Height() const { return m_Size.y; }
@@ -44,24 +48,26 @@ private:
 };
 
 /// A texture whose pixels live in memory, bottom row first. Changes show only after `Apply`. In content: the path of
-/// an SVG, PNG or JPEG file.
+/// a PNG or JPEG file, or `{sprite: sprites/stripes, wrap: Repeat, filter: Mipmapped}`.
 class Texture2D final : public Texture {
 public:
     /// The part of a texture that a device has yet to take.
     struct Upload {
         Vec2i corner;
-        Image pixels;
+        Bitmap pixels;
     };
 
+    static void Describe(TypeInfo<Texture2D>& type);
+
     /// Starts transparent black, or opaque black without an alpha channel.
-    explicit Texture2D(Vec2i size, TextureFormat format = TextureFormat::RGBA32);
-    explicit Texture2D(Image image);
+    explicit Texture2D(Vec2i size = {1, 1}, TextureFormat format = TextureFormat::RGBA32);
+    explicit Texture2D(Bitmap image);
 
     /// Reading or writing an unreadable texture throws std::logic_error.
     bool IsReadable() const { return m_IsReadable; }
     void MakeUnreadable() { m_IsReadable = false; }
 
-    const Image& Pixels() const;
+    const Bitmap& Pixels() const;
     std::vector<Color> GetPixels() const;
     /// Throws std::out_of_range when the block reaches outside.
     std::vector<Color> GetPixels(Vec2i corner, Vec2i size) const;
@@ -71,7 +77,7 @@ public:
     /// Throws std::invalid_argument unless there is one colour for each pixel.
     void SetPixels(std::span<const Color> colors);
     void SetPixel(int x, int y, const Color& color);
-    void SetBlock(Vec2i corner, const Image& block);
+    void SetBlock(Vec2i corner, const Bitmap& block);
     /// Takes a new size and clears the pixels.
     void Reinitialize(Vec2i size);
 
@@ -90,12 +96,13 @@ private:
     };
 
     static void Grow(std::optional<Region>& region, const Region& by);
+    void Adopt(Bitmap pixels);
     void RequireReadable() const;
     void BeginWrite(Vec2i corner, Vec2i size);
     Color32 Stored(Color32 color) const;
 
-    Image m_Image;
-    std::optional<Image> m_Shown;  ///< Kept apart from `m_Image` from the first write on.
+    Bitmap m_Bitmap;
+    std::optional<Bitmap> m_Shown;  ///< Kept apart from `m_Bitmap` from the first write on.
     std::optional<Region> m_Written;
     mutable std::optional<Region> m_Applied;
     bool m_IsReadable = true;
@@ -105,6 +112,8 @@ private:
 /// In content: `{type: RenderTexture, size: [512, 512]}`.
 class RenderTexture final : public Texture {
 public:
+    static void Describe(TypeInfo<RenderTexture>& type);
+
     explicit RenderTexture(Vec2i size = {256, 256}, TextureFormat format = TextureFormat::RGBA32)
         : Texture(glm::max(size, 1), format) {}
 

@@ -1,4 +1,4 @@
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -7,17 +7,17 @@
 
 namespace engine {
 
-Image::Image(Vec2i size, Color32 fill) : m_Size(size) {
+Bitmap::Bitmap(Vec2i size, Color32 fill) : m_Size(size) {
     if (size.x < 0 || size.y < 0) throw std::out_of_range(fmt::format("An image cannot be {}x{}", size.x, size.y));
     m_Pixels.assign(static_cast<std::size_t>(size.x) * size.y, fill);
 }
 
-std::size_t Image::IndexOf(int x, int y) const {
+std::size_t Bitmap::IndexOf(int x, int y) const {
     RequireBlock({x, y}, {1, 1});
     return static_cast<std::size_t>(y) * m_Size.x + x;
 }
 
-void Image::RequireBlock(Vec2i corner, Vec2i size) const {
+void Bitmap::RequireBlock(Vec2i corner, Vec2i size) const {
     if (corner.x < 0 || corner.y < 0 || size.x < 0 || size.y < 0 || size.x > m_Size.x - corner.x ||
         size.y > m_Size.y - corner.y) {
         throw std::out_of_range(fmt::format("{}x{} pixels at ({}, {}) reach outside an image of {}x{}", size.x, size.y,
@@ -25,23 +25,23 @@ void Image::RequireBlock(Vec2i corner, Vec2i size) const {
     }
 }
 
-Image Image::Block(Vec2i corner, Vec2i size) const {
+Bitmap Bitmap::Block(Vec2i corner, Vec2i size) const {
     RequireBlock(corner, size);
-    Image block(size);
+    Bitmap block(size);
     for (int y = 0; y < size.y && size.x > 0; ++y) std::copy_n(&At(corner.x, corner.y + y), size.x, &block.At(0, y));
     return block;
 }
 
-void Image::Paste(Vec2i corner, const Image& block) {
+void Bitmap::Paste(Vec2i corner, const Bitmap& block) {
     RequireBlock(corner, block.Size());
     for (int y = 0; y < block.Height() && block.Width() > 0; ++y) {
         std::copy_n(&block.At(0, y), block.Width(), &At(corner.x, corner.y + y));
     }
 }
 
-Image Image::Resized(Vec2i size) const {
+Bitmap Bitmap::Resized(Vec2i size) const {
     if (size == m_Size) return *this;
-    Image resized(size);
+    Bitmap resized(size);
     if (m_Pixels.empty()) return resized;
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
@@ -57,7 +57,7 @@ Image Image::Resized(Vec2i size) const {
     return resized;
 }
 
-void Image::BleedColors() {
+void Bitmap::BleedColors() {
     std::vector<std::uint8_t> coloured(m_Pixels.size());
     std::vector<int> queue;
     queue.reserve(m_Pixels.size());

@@ -28,15 +28,15 @@ struct Color32 {
 };
 
 /// Pixels in memory, row after row from the bottom. Reaching outside throws std::out_of_range.
-class Image {
+class Bitmap {
 public:
-    Image() = default;
-    explicit Image(Vec2i size, Color32 fill = {});
+    Bitmap() = default;
+    explicit Bitmap(Vec2i size, Color32 fill = {});
 
     /// From the bytes of a PNG or JPEG file. Throws std::runtime_error for anything else.
-    static Image Decode(std::string_view bytes);
+    static Bitmap Decode(std::string_view bytes);
     /// The drawing stretched to `size`. Throws std::runtime_error for text that is no SVG.
-    static Image FromSvg(std::string_view svg, Vec2i size);
+    static Bitmap FromSvg(std::string_view svg, Vec2i size);
 
     std::string EncodePng() const;
     std::string EncodeJpeg(int quality = 75) const;
@@ -50,10 +50,10 @@ public:
     Color32& At(int x, int y) { return m_Pixels[IndexOf(x, y)]; }
     const Color32& At(int x, int y) const { return m_Pixels[IndexOf(x, y)]; }
 
-    Image Block(Vec2i corner, Vec2i size) const;
-    void Paste(Vec2i corner, const Image& block);
+    Bitmap Block(Vec2i corner, Vec2i size) const;
+    void Paste(Vec2i corner, const Bitmap& block);
     /// Averages when it shrinks, and repeats pixels when it grows.
-    Image Resized(Vec2i size) const;
+    Bitmap Resized(Vec2i size) const;
 
     /// Gives fully transparent pixels the colour of the nearest visible one, so that filtering leaves no dark fringe.
     void BleedColors();

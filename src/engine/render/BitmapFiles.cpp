@@ -6,7 +6,7 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 namespace engine {
 namespace {
@@ -29,16 +29,16 @@ std::byte* RowFromBottom(const Surface& surface, int y) {
     return static_cast<std::byte*>(surface->pixels) + static_cast<std::ptrdiff_t>(surface->h - 1 - y) * surface->pitch;
 }
 
-Image ToImage(const Surface& source) {
+Bitmap ToBitmap(const Surface& source) {
     const Surface rgba = Own(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_RGBA32, 0), "convert an image");
-    Image image({rgba->w, rgba->h});
+    Bitmap image({rgba->w, rgba->h});
     for (int y = 0; y < rgba->h; ++y) {
         std::memcpy(static_cast<void*>(&image.At(0, y)), RowFromBottom(rgba, y), rgba->w * sizeof(Color32));
     }
     return image;
 }
 
-Surface ToSurface(const Image& image) {
+Surface ToSurface(const Bitmap& image) {
     Surface surface = Own(SDL_CreateRGBSurfaceWithFormat(0, image.Width(), image.Height(), 32, SDL_PIXELFORMAT_RGBA32),
                           "make an image");
     for (int y = 0; y < image.Height(); ++y) {
@@ -49,7 +49,7 @@ Surface ToSurface(const Image& image) {
 
 /// Gathers what `save` writes to a stream.
 template <class Save>
-std::string Encode(const Image& image, Save save) {
+std::string Encode(const Bitmap& image, Save save) {
     std::string bytes;
     SDL_RWops stream{};
     stream.hidden.unknown.data1 = &bytes;
@@ -68,18 +68,18 @@ std::string Encode(const Image& image, Save save) {
 
 }  // namespace
 
-Image Image::Decode(std::string_view bytes) {
-    return ToImage(Own(IMG_Load_RW(OpenForReading(bytes), SDL_TRUE), "decode an image"));
+Bitmap Bitmap::Decode(std::string_view bytes) {
+    return ToBitmap(Own(IMG_Load_RW(OpenForReading(bytes), SDL_TRUE), "decode an image"));
 }
 
-Image Image::FromSvg(std::string_view svg, Vec2i size) {
+Bitmap Bitmap::FromSvg(std::string_view svg, Vec2i size) {
     const auto draw = [svg](int width, int height) {
         const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(OpenForReading(svg), SDL_RWclose);
-        return ToImage(Own(IMG_LoadSizedSVG_RW(stream.get(), width, height), "draw an SVG"));
+        return ToBitmap(Own(IMG_LoadSizedSVG_RW(stream.get(), width, height), "draw an SVG"));
     };
     size = glm::max(size, 1);
     // The library keeps the drawing's proportions: draw it no smaller than asked for, then squeeze it.
-    Image image = draw(size.x, 0);
+    Bitmap image = draw(size.x, 0);
     if (image.Height() < size.y) image = draw(0, size.y);
     const Vec2i excess = image.Size() - size;
     if (excess.x >= 0 && excess.y >= 0 && excess.x <= 1 && excess.y <= 1) image = image.Block({0, excess.y}, size);
@@ -87,11 +87,11 @@ Image Image::FromSvg(std::string_view svg, Vec2i size) {
     return image.Resized(size);
 }
 
-std::string Image::EncodePng() const {
+std::string Bitmap::EncodePng() const {
     return Encode(*this, [](SDL_Surface* surface, SDL_RWops* out) { return IMG_SavePNG_RW(surface, out, SDL_FALSE); });
 }
 
-std::string Image::EncodeJpeg(int quality) const {
+std::string Bitmap::EncodeJpeg(int quality) const {
     return Encode(*this, [quality](SDL_Surface* surface, SDL_RWops* out) {
         return IMG_SaveJPG_RW(surface, out, SDL_FALSE, quality);
     });
