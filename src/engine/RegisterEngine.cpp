@@ -5,6 +5,7 @@
 #include "engine/content/Registry.h"
 #include "engine/host/Application.h"
 #include "engine/host/Haptics.h"
+#include "engine/render/RegisterRender.h"
 
 namespace engine {
 
@@ -14,6 +15,7 @@ void RegisterEngine(Registry& registry) {
     registry.Provide<Haptics, Haptics>();
     RegisterAnimation(registry);
     RegisterAudio(registry);
+    RegisterRender(registry);
 }
 
 }  // namespace engine

@@ -43,7 +43,7 @@ public:
 private:
     std::vector<Camera*> CamerasToDraw() const;
     void DrawScene(const Camera& camera, const RenderTexture* target, const Rect& viewport);
-    void DrawOverlay(bool clears);
+    void DrawOverlay();
     void BeginPass(const RenderTexture* target, const Rect& viewport);
 
     std::vector<Renderer*> m_Renderers;
