@@ -37,13 +37,29 @@ public:
     void FitScreen();
 
 private:
-    void HandleCreate() override { FitScreen(); }
     void HandleEnable() override;
     void HandleDisable() override;
 
     CanvasMode m_Mode = CanvasMode::Overlay;
     std::optional<int> m_SortOrder;
     Vec2 m_ReferenceSize{1080, 1920};
+};
+
+/// The enabled canvases, and the passes over them.
+class Canvases {
+public:
+    void Add(Canvas& canvas) { m_Enabled.push_back(&canvas); }
+    void Remove(Canvas& canvas) { std::erase(m_Enabled, &canvas); }
+
+    /// Those that are drawn by themselves and not hidden by one around them, back to front.
+    std::vector<Canvas*> InDrawOrder() const;
+
+    void FitScreen();
+    void LayOut();
+
+private:
+    std::vector<Canvas*> m_Enabled;
+    Vec2i m_ScreenSize;
 };
 
 /// Fades or deadens all that is on and under its object. The three are independent: at alpha 0 it still takes presses.
@@ -68,7 +84,7 @@ private:
     bool m_BlocksRaycasts = true;
 };
 
-/// Clips the graphics on and under its object, and the presses on them, to its rectangle.
+/// Clips the graphics under its object, and the presses on them, to its rectangle.
 ///
 ///     Mask: {radius: 36}
 class Mask final : public UiComponent {

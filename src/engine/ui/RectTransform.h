@@ -74,6 +74,7 @@ private:
         static Place FromContent(const Value& value) { return {.authored = value.As<Vec2>()}; }
     };
 
+    void HandleCreate() override { Refresh(); }
     void HandleParentChanged(Keep keep) override;
     void ApplyAuthored();
     /// Settles the defaults that depend on other fields, before one of those changes.

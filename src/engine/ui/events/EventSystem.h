@@ -25,6 +25,9 @@ public:
     /// Whether that finger, or any, is over such an object in this frame.
     bool IsPointerOverUi(std::optional<int> pointerId = std::nullopt) const;
 
+    /// Whether a finger that went down on this control still holds it.
+    bool IsPressed(SceneObject& object) const;
+
     /// The control that was pressed last; empty after a press on anything else.
     Ref<SceneObject> Selected() const { return m_Selected; }
     void SetSelected(Ref<SceneObject> object) { m_Selected = object; }
@@ -43,13 +46,14 @@ private:
         Ref<SceneObject> pressed;
         Ref<SceneObject> clickable;
         Ref<SceneObject> draggable;
+        bool isOverUi = false;
         bool isDragging = false;
         bool isLifted = false;
     };
 
     void Hover(Pointer& pointer, Ref<SceneObject> hit);
     void Press(Pointer& pointer);
-    void Drag(Pointer& pointer);
+    void Pull(Pointer& pointer);
     void Lift(Pointer& pointer, bool mayClick);
 
     std::vector<Pointer> m_Pointers;

@@ -38,7 +38,7 @@ private:
 
     Padding m_Padding;
     Fit m_Fit = Fit::None;
-    std::vector<RectTransform*> m_Children;
+    std::vector<RectTransform*> m_Children;  ///< Valid during one pass.
     std::vector<std::pair<int, Rect>> m_Arranged;  ///< The rectangles, by instance id, as of the last placing.
 };
 
@@ -95,5 +95,7 @@ class IgnoreLayout final : public Component {};
 
 /// Lays out an object and all under it now, instead of late in the frame.
 void RebuildLayout(SceneObject& object);
+/// The pass of every frame: it moves nothing unless something has changed.
+void UpdateLayout(SceneObject& object);
 
 }  // namespace engine

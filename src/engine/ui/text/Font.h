@@ -23,7 +23,6 @@ class Font {
 public:
     static constexpr float SPREAD = 0.2f;      ///< In em: how far the field reaches, and so the widest outline.
     static constexpr float CAP_HEIGHT = 0.7f;  ///< In em.
-    static constexpr float DESCENT = 0.2f;     ///< In em.
 
     using FileReader = std::function<std::string(std::string_view path)>;
 

@@ -8,7 +8,6 @@
 namespace engine {
 namespace {
 
-constexpr float SPRITE_ADVANCE_EM = INLINE_SPRITE_EM + 0.1f;
 constexpr float MARGIN_EM = 0.15f;  ///< Above the first line's capitals and below the last baseline.
 constexpr float TOLERANCE = 1e-3f;  ///< Relative: a box sized to its text must not lose it to rounding.
 
@@ -26,7 +25,7 @@ bool MayBreakBetween(char32_t before, char32_t after) {
 
 float AdvanceOf(const RichCharacter& character, Font& font, const TextStyle& style) {
     if (character.code == U'\n') return 0;
-    const float em = character.sprite.empty() ? font.Advance(character.code) : SPRITE_ADVANCE_EM;
+    const float em = character.sprite.empty() ? font.Advance(character.code) : INLINE_SPRITE_ADVANCE_EM;
     return (em + style.letterSpacing) * character.scale * style.fontSize;
 }
 

@@ -10,6 +10,7 @@ namespace engine {
 class Font;
 
 inline constexpr float INLINE_SPRITE_EM = 1.05f;  ///< The side of an inline sprite.
+inline constexpr float INLINE_SPRITE_ADVANCE_EM = 1.15f;
 
 struct TextStyle {
     float fontSize = 48;

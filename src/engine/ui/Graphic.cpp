@@ -1,0 +1,16 @@
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+void Graphic::Describe(TypeInfo<Graphic>& type) {
+    type.Base<UiComponent>();
+    type.Field("color", &Graphic::m_Color);
+    type.Field("raycastTarget", &Graphic::m_RaycastTarget);
+}
+
+void Shadow::Describe(TypeInfo<Shadow>& type) {
+    type.Field("color", &Shadow::m_Color);
+    type.Field("distance", &Shadow::m_Distance);
+}
+
+}  // namespace engine
