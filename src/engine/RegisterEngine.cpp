@@ -6,6 +6,7 @@
 #include "engine/host/Application.h"
 #include "engine/host/Haptics.h"
 #include "engine/render/RegisterRender.h"
+#include "engine/ui/RegisterUi.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ void RegisterEngine(Registry& registry) {
     RegisterAnimation(registry);
     RegisterAudio(registry);
     RegisterRender(registry);
+    RegisterUi(registry);
 }
 
 }  // namespace engine
