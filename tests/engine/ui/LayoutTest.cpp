@@ -1,9 +1,8 @@
-#include "engine/ui/layout/Layout.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/RegisterEngine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/layout/Layout.h"
 #include "support/TestApp.h"
 
 namespace engine {
@@ -17,7 +16,8 @@ RectTransform& RectOf(std::string_view name) {
 testing::AssertionResult Covers(const RectTransform& rect, const Vec4& expected) {
     const Rect box = rect.WorldRect();
     if (glm::length(Vec4(box.min, box.size) - expected) < 0.05f) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << fmt::format("it is [{}, {}, {}, {}]", box.min.x, box.min.y, box.size.x, box.size.y);
+    return testing::AssertionFailure() << fmt::format("it is [{}, {}, {}, {}]", box.min.x, box.min.y, box.size.x,
+                                                      box.size.y);
 }
 
 class UiLayout : public testing::Test {
@@ -25,7 +25,7 @@ protected:
     UiLayout() { Resize({1080, 1920}); }
 
     void Resize(Vec2i size) {
-        app.Device().window.SetSize(size);
+        app.Device().window->Resize(size);
         app.Step();
     }
     SceneObject& OnCanvas(std::string_view children) {
@@ -48,14 +48,16 @@ TEST_F(UiLayout, AuthoredRectanglesAreRightAtOnceEvenWhenInactive) {
         {"{anchorMin: [0, 0.5], anchorMax: [0.5, 1]}", {0, 960, 540, 960}},
     };
     for (const auto& [fields, expected] : cases) {
-        auto& canvas = OnCanvas(fmt::format("{{name: Plain, children: [{{name: R, active: false, RectTransform: {}}}]}}", fields));
+        auto& canvas =
+            OnCanvas(fmt::format("{{name: Plain, children: [{{name: R, active: false, RectTransform: {}}}]}}", fields));
         EXPECT_TRUE(Covers(RectOf("R"), expected)) << fields;
         DestroyNow(canvas);
     }
 }
 
 TEST_F(UiLayout, TheReferenceSizeFitsEveryScreenAndCornersStayInTheirs) {
-    auto& canvas = *OnCanvas("{name: R, RectTransform: {anchor: top-right, position: -40, size: 100}}").GetComponent<Canvas>();
+    auto& canvas =
+        *OnCanvas("{name: R, RectTransform: {anchor: top-right, position: -40, size: 100}}").GetComponent<Canvas>();
     Resize({720, 960});
     EXPECT_EQ(canvas.ScaleFactor(), 0.5f);
     EXPECT_TRUE(Covers(RectOf("R"), {650, 890, 50, 50}));
@@ -65,8 +67,9 @@ TEST_F(UiLayout, TheReferenceSizeFitsEveryScreenAndCornersStayInTheirs) {
 }
 
 TEST_F(UiLayout, MovingTheObjectMovesTheAnchoredPositionAndCopiesKeepIt) {
-    auto& canvas = OnCanvas("{name: R, RectTransform: {anchor: bottom-left, position: 10, size: 100}},"
-                            "{name: Box, RectTransform: {size: 400}}");
+    auto& canvas = OnCanvas(
+        "{name: R, RectTransform: {anchor: bottom-left, position: 10, size: 100}},"
+        "{name: Box, RectTransform: {size: 400}}");
     RectTransform& rect = RectOf("R");
     rect.Object().SetPosition({300, 200, 0});
     app.Step();
@@ -74,7 +77,8 @@ TEST_F(UiLayout, MovingTheObjectMovesTheAnchoredPositionAndCopiesKeepIt) {
 
     EXPECT_TRUE(Covers(Instantiate(rect, {.parent = canvas}), {300, 200, 100, 100}));
     EXPECT_TRUE(Covers(Instantiate(rect, {.parent = RectOf("Box").Object()}), {640, 960, 100, 100}));
-    EXPECT_TRUE(Covers(Instantiate(rect, {.parent = RectOf("Box").Object(), .position = Vec3(7, 8, 0)}), {7, 8, 100, 100}));
+    EXPECT_TRUE(
+        Covers(Instantiate(rect, {.parent = RectOf("Box").Object(), .position = Vec3(7, 8, 0)}), {7, 8, 100, 100}));
 
     rect.Object().SetParent(RectOf("Box").Object());
     app.Step();
@@ -121,7 +125,8 @@ TEST_F(UiLayout, AColumnFitsItsActiveChildrenAndReflowsLate) {
 }
 
 TEST_F(UiLayout, RowsShareTheirWidthAndGridsWrap) {
-    OnCanvas(R"({name: Row, RectTransform: {anchor: bottom-left, size: [320, 50]}, HorizontalLayout: {spacing: 10, expand: true},
+    OnCanvas(
+        R"({name: Row, RectTransform: {anchor: bottom-left, size: [320, 50]}, HorizontalLayout: {spacing: 10, expand: true},
                  children: [{name: Tab, RectTransform: , repeat: {count: 3, step: 0}}]},
                 {name: Grid, RectTransform: {anchor: top-left, size: [250, 1]}, GridLayout: {cellSize: 100, spacing: 10, fit: Height},
                  children: [{name: Cell, RectTransform: , repeat: {count: 3, step: 0}}]})");

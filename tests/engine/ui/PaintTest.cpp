@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/RegisterEngine.h"
+#include "engine/render/Overlay.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/draw/DrawCanvases.h"
-#include "engine/render/Overlay.h"
 #include "support/TestApp.h"
 
 namespace engine {
@@ -42,7 +42,7 @@ struct Picture final : Overlay {
 class UiPaint : public testing::Test {
 protected:
     UiPaint() {
-        app.Device().window.SetSize({1080, 1920});
+        app.Device().window->Resize({1080, 1920});
         app.Step();
     }
 
@@ -79,7 +79,8 @@ TEST_F(UiPaint, FillsCoverTheirPartOnly) {
         {"fillAmount: 0.25, fill: Radial, fillStart: 180", "..#."},
     };
     for (const auto& [fields, expected] : cases) {
-        auto& canvas = app.Spawn(fmt::format("Canvas:\nchildren: [{{name: I, RectTransform: {{size: 200}}, Image: {{{}}}}}]", fields));
+        auto& canvas = app.Spawn(
+            fmt::format("Canvas:\nchildren: [{{name: I, RectTransform: {{size: 200}}, Image: {{{}}}}}]", fields));
         const Picture picture;
         std::string covered;
         for (const Vec2& point : quarters) covered += picture.At(point) ? '#' : '.';
