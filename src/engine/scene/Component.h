@@ -37,6 +37,8 @@ public:
     void SetEnabled(bool enabled);
     /// True from just before `HandleEnable` until just before `HandleDisable`.
     bool IsActiveAndEnabled() const { return m_IsSwitchedOn; }
+    /// Tells the last `HandleDisable` from the others.
+    bool IsBeingDestroyed() const { return m_IsBeingDestroyed; }
 
     template <class T>
     Ref<T> GetComponent() const {

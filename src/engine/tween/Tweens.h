@@ -7,7 +7,7 @@
 #include "engine/tween/TweenPath.h"
 
 /// Ready-made tweens of an object's pose, with the object as their target. Names without "Local" are in world space.
-/// Those of UI and of materials are in UiTweens.h and RenderTweens.h.
+/// See also ColorTweens.h and UiTweens.h.
 namespace engine::tween {
 
 Tween Move(SceneObject& object, const Vec3& to, float duration);
