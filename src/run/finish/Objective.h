@@ -57,6 +57,9 @@ protected:
     int m_Index = 0;
 
 private:
+    void ShapeParts();
+    void PlaceLabel();
+
     std::shared_ptr<SizeObjectiveAsset> m_SizeObjectiveAsset;
     bool m_IsTriggered = false;
 };

@@ -25,7 +25,7 @@ public:
         type.Field("m_CNV_COINS", &BaseInterfaceManager::m_CNV_COINS);
     }
 
-    void Flash(float time) { m_Flash->Flash({.duration = time}); }
+    void Flash(float time) { m_Flash->Flash(time); }
     void Shake() { m_Shaker->Shake(); }
 
     /// After `time` game seconds, and never in this frame.

@@ -15,6 +15,8 @@ public:
     /// The record that the game manager loaded. Throws before that.
     static Data& Current();
 
+    void ListFields(Tarnwell::RecordFields& fields) override;
+
     void AddKey(int addValue);
     void RemoveKey(int removeValue);
 

@@ -5,12 +5,19 @@
 #include "run/flow/Data.h"
 #include "run/flow/LevelBasedGameManager.h"
 
+namespace Tarnwell::Controls {
+class SimpleGameControls;
+}
+
 namespace sablewing::QXJ {
 
 /// Loads the save record, installs the controls, and moves the game from screen to screen.
 class GameManager final : public Brackenmill::GameTemplate::LevelBasedGameManager<GameManager, Data> {
 public:
     static void Describe(engine::TypeInfo<GameManager>& type);
+
+    GameManager();
+    ~GameManager() override;
 
     /// Raised when a cheat has rewritten an unlock list.
     static inline engine::Event<> OnBodySkinUpdated;
@@ -67,7 +74,7 @@ private:
     void Update() override;
     engine::Routine CO_ManageTimeBetweenFullScreenAds();
 
-    std::shared_ptr<engine::Trackable> m_GameControls;
+    std::unique_ptr<Tarnwell::Controls::SimpleGameControls> m_GameControls;
 };
 
 }  // namespace sablewing::QXJ

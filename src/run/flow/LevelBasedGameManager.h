@@ -51,7 +51,7 @@ public:
     bool HasWin() const { return hasWin; }
     void SetHasWin(bool value) { hasWin = value; }
 
-    std::shared_ptr<Record> data;  ///< The save record, from the manager's creation on.
+    engine::Ref<Record> data;  ///< The save record, from the manager's creation on.
     engine::Ref<engine::SceneObject> UI_Parent;
     std::shared_ptr<GameType> gameType;
     bool hasWin = false;     ///< From a win until the next menu or loss.

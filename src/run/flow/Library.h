@@ -66,7 +66,6 @@ public:
     int GetSkinPrice(SkinType skinType, int index) const;
     /// For each monument, the level (from 1) at which a perfect run first passes it.
     const std::vector<int>& GetObjectivesProgression() const;
-    const Templates& GetLevels() const;
     Templates& GetLevels();
     bool CanShowChestRoom() const;
 
