@@ -67,9 +67,16 @@ public:
     platform::HeadlessHost& Device() { return m_Device; }
 
 private:
-    engine::log::Sink m_OldSink;
-    std::vector<std::string> m_Lines;
-    std::vector<std::string> m_Errors;
+    struct CapturedLog {
+        CapturedLog();
+        ~CapturedLog();
+
+        std::vector<std::string> lines;
+        std::vector<std::string> errors;
+        engine::log::Sink oldSink;
+    };
+
+    CapturedLog m_Log;
     int m_SpawnCount = 0;
     platform::HeadlessHost m_Device;
     std::unique_ptr<engine::Application> m_Application;

@@ -1,0 +1,36 @@
+# Fails when a file includes a layer that its own does not stand on, or a library that the engine wraps.
+# LAYERS is "name=beneath+beneath,...", as add_layer recorded it.
+cmake_minimum_required(VERSION 3.25)
+
+string(REPLACE "," ";" LAYERS "${LAYERS}")
+foreach(entry IN LISTS LAYERS)
+    string(REGEX MATCH "^([a-z]+)=(.*)$" _ "${entry}")
+    list(APPEND names ${CMAKE_MATCH_1})
+    string(REPLACE "+" ";" beneath_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
+endforeach()
+
+set(wrapped "<(SDL|GLES|AL/|curl/|yaml-cpp/|pugixml|nlohmann/|box2d/|bt[A-Z]|Bullet|ft2build)")
+
+foreach(layer IN LISTS names)
+    set(allowed ${layer})
+    foreach(_ IN LISTS names)
+        foreach(known IN LISTS allowed)
+            list(APPEND allowed ${beneath_${known}})
+        endforeach()
+        list(REMOVE_DUPLICATES allowed)
+    endforeach()
+
+    file(GLOB_RECURSE files ${SOURCE}/${layer}/*.h ${SOURCE}/${layer}/*.cpp)
+    foreach(file IN LISTS files)
+        file(STRINGS ${file} includes REGEX "^#include")
+        foreach(line IN LISTS includes)
+            if(line MATCHES "\"([a-z]+)/")
+                if(NOT CMAKE_MATCH_1 IN_LIST allowed)
+                    message(SEND_ERROR "${file}: ${layer} does not stand on ${CMAKE_MATCH_1}: ${line}")
+                endif()
+            elseif(line MATCHES "${wrapped}" AND NOT layer MATCHES "^(engine|platform)$")
+                message(SEND_ERROR "${file}: only engine and platform wrap libraries: ${line}")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()

@@ -1,0 +1,144 @@
+#include "platform/files/DiskStorage.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::StorageError;
+
+[[noreturn]] void Fail(std::string_view action, const fs::path& path, int error = errno) {
+    throw StorageError(fmt::format("cannot {} {}: {}", action, path.string(), std::generic_category().message(error)));
+}
+
+class File {
+public:
+    File(fs::path path, int flags) : m_Path(std::move(path)), m_Handle(open(m_Path.c_str(), flags | O_CLOEXEC, 0600)) {
+        if (m_Handle < 0) Fail("open", m_Path);
+    }
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+    ~File() { close(m_Handle); }
+
+    std::string ReadAll() {
+        std::string bytes;
+        char block[1 << 16];
+        while (const ssize_t count = read(m_Handle, block, sizeof(block))) {
+            if (count < 0 && errno != EINTR) Fail("read", m_Path);
+            if (count > 0) bytes.append(block, count);
+        }
+        return bytes;
+    }
+
+    void WriteAll(std::string_view bytes) {
+        while (!bytes.empty()) {
+            const ssize_t count = write(m_Handle, bytes.data(), bytes.size());
+            if (count < 0 && errno != EINTR) Fail("write", m_Path);
+            if (count > 0) bytes.remove_prefix(count);
+        }
+    }
+
+    void Sync() {
+        if (fsync(m_Handle) != 0) Fail("sync", m_Path);
+    }
+
+private:
+    fs::path m_Path;
+    int m_Handle;
+};
+
+class DiskStorage : public engine::Storage {
+public:
+    explicit DiskStorage(fs::path root) : m_Root(std::move(root)) {}
+
+    bool Exists(std::string_view name) const override {
+        std::error_code ignored;
+        return fs::is_regular_file(PathOf(name), ignored);
+    }
+
+    std::optional<std::string> Read(std::string_view name) const override {
+        const fs::path path = PathOf(name);
+        if (access(path.c_str(), F_OK) != 0 && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
+        return File(path, O_RDONLY).ReadAll();
+    }
+
+    std::vector<std::string> List(std::string_view folder) const override {
+        std::vector<std::string> names;
+        std::error_code ignored;
+        for (const auto& entry : fs::recursive_directory_iterator(PathOf(folder), ignored)) {
+            if (entry.is_regular_file(ignored)) names.push_back(entry.path().lexically_relative(m_Root));
+        }
+        std::ranges::sort(names);
+        return names;
+    }
+
+    void Write(std::string_view name, std::string_view bytes) override {
+        const fs::path path = PathOf(name);
+        const fs::path temporary = path.string() + ".tmp";
+        std::error_code ignored;  // Opening the file reports it.
+        fs::create_directories(path.parent_path(), ignored);
+        try {
+            File file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+            file.WriteAll(bytes);
+            file.Sync();
+            if (rename(temporary.c_str(), path.c_str()) != 0) Fail("replace", path);
+        } catch (const StorageError&) {
+            unlink(temporary.c_str());
+            throw;
+        }
+        File(path.parent_path(), O_RDONLY | O_DIRECTORY).Sync();
+    }
+
+    void Rename(std::string_view from, std::string_view to) override {
+        if (rename(PathOf(from).c_str(), PathOf(to).c_str()) != 0) Fail("rename", PathOf(from));
+    }
+
+    void Remove(std::string_view name) override {
+        if (unlink(PathOf(name).c_str()) != 0 && errno != ENOENT) Fail("remove", PathOf(name));
+    }
+
+    std::string Location() const override { return m_Root; }
+
+protected:
+    virtual fs::path PathOf(std::string_view name) const {
+        engine::CheckStorageName(name);
+        return m_Root / name;
+    }
+
+private:
+    fs::path m_Root;
+};
+
+/// The fonts come from their packages at build time, so they lie beside content/ and not in it.
+class ShippedContent final : public DiskStorage {
+public:
+    explicit ShippedContent(fs::path home) : DiskStorage(home / "content"), m_Home(std::move(home)) {}
+
+private:
+    fs::path PathOf(std::string_view name) const override {
+        const fs::path inContent = DiskStorage::PathOf(name);
+        return name.starts_with("fonts/") ? m_Home / name : inContent;
+    }
+
+    fs::path m_Home;
+};
+
+}  // namespace
+
+std::shared_ptr<engine::Storage> MakeDiskStorage(std::string folder) {
+    return std::make_shared<DiskStorage>(std::move(folder));
+}
+
+std::shared_ptr<engine::Storage> MakeShippedContent() {
+    return std::make_shared<ShippedContent>(fs::read_symlink("/proc/self/exe").parent_path().parent_path());
+}
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math/Math.h"
+
+struct SDL_Window;
+
+namespace platform {
+
+/// A window whose OpenGL ES 3.1 context is current while it lives.
+class GlWindow {
+public:
+    enum class Kind { Desktop, OffScreen };
+
+    /// A desktop window shrinks to fit the display. Throws, with a message for the player, when there is no display or
+    /// no usable graphics.
+    GlWindow(const std::string& title, engine::Vec2i size, Kind kind);
+    GlWindow(const GlWindow&) = delete;
+    GlWindow& operator=(const GlWindow&) = delete;
+    ~GlWindow();
+
+    SDL_Window* Handle() const { return m_Window; }
+
+private:
+    void Open(const std::string& title, engine::Vec2i size, Kind kind);
+    void Close();
+
+    SDL_Window* m_Window = nullptr;
+    void* m_Context = nullptr;
+};
+
+}  // namespace platform
