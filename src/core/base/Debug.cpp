@@ -1,16 +1,40 @@
 #include "core/base/Debug.h"
 
 #include <csignal>
+#include <deque>
+
+#include <fmt/ranges.h>
 
 #include "engine/base/Log.h"
 #include "engine/host/Application.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/time/Time.h"
+#include "engine/content/Content.h"
+#include "engine/render/Graphics.h"
+#include "engine/ui/Label.h"
 
 namespace Debug {
 namespace {
 
 using engine::log::Level;
+
+/// The latest errors that came this way, and the label that lists them while the console is visible.
+struct Console {
+    static constexpr std::size_t MAX_LINES = 8;
+
+    void Add(std::string_view line) {
+        lines.emplace_back(line);
+        if (lines.size() > MAX_LINES) lines.pop_front();
+        Refresh();
+    }
+
+    void Refresh() const {
+        if (label) label->SetText(fmt::to_string(fmt::join(lines, "\n")));
+    }
+
+    std::deque<std::string> lines;
+    engine::Ref<engine::Label> label;
+};
+
+engine::Static<Console> s_Console;
 
 void Write(Level level, std::string_view message, Context context) {
     engine::log::Write(level, context ? fmt::format("{} ({})", message, context->Path()) : std::string(message));
@@ -32,6 +56,7 @@ void LogWarning(std::string_view message, Context context) {
 
 void LogError(std::string_view message, Context context) {
     Write(Level::Error, message, context);
+    s_Console->Add(message);
 }
 
 void LogException(const std::exception& exception, Context context) {
@@ -51,6 +76,30 @@ void DebugBreak() {
     const auto handler = std::signal(SIGTRAP, SIG_IGN);
     std::raise(SIGTRAP);
     std::signal(SIGTRAP, handler);
+}
+
+bool developerConsoleVisible() {
+    return static_cast<bool>(s_Console->label);
+}
+
+void SetDeveloperConsoleVisible(bool visible) {
+    if (visible == developerConsoleVisible()) return;
+    if (!visible) return engine::DestroyNow(s_Console->label->Object().Root());
+
+    engine::SceneObject& panel = engine::Instantiate(engine::LoadTemplate("templates/developer_console"));
+    engine::KeepAcrossScenes(panel);
+    s_Console->label = panel.GetComponentInChildren<engine::Label>();
+    s_Console->Refresh();
+}
+
+void ClearDeveloperConsole() {
+    s_Console->lines.clear();
+    s_Console->Refresh();
+}
+
+void DrawLine(const engine::Vec3& start, const engine::Vec3& end, const engine::Color& color, float duration,
+              bool depthTest) {
+    engine::graphics::DrawDebugLine(start, end, color, duration, depthTest);
 }
 
 void DrawRay(const engine::Vec3& start, const engine::Vec3& dir, const engine::Color& color, float duration,

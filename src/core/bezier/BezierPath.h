@@ -34,6 +34,8 @@ public:
     /// Takes every line off the path's object and, while shown, adds a new and empty one.
     void UpdateRenderer();
     void UpdatePoints();
+    /// Content holds no points for the line, so they are worked out when the path is created.
+    void ShowAsAuthored();
 
 private:
     bool m_ShowRenderer = false;
