@@ -6,8 +6,8 @@
 #include <fmt/ranges.h>
 
 #include "engine/base/Log.h"
-#include "engine/host/Application.h"
 #include "engine/content/Content.h"
+#include "engine/host/Application.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/Label.h"
 
@@ -98,8 +98,8 @@ void ClearDeveloperConsole() {
 }
 
 void DrawLine(const engine::Vec3& start, const engine::Vec3& end, const engine::Color& color, float duration,
-              bool depthTest) {
-    engine::graphics::DrawDebugLine(start, end, color, duration, depthTest);
+              bool /*depthTest*/) {
+    engine::graphics::DrawDebugLine(start, end, color, duration);
 }
 
 void DrawRay(const engine::Vec3& start, const engine::Vec3& dir, const engine::Color& color, float duration,
