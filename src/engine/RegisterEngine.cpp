@@ -5,6 +5,7 @@
 #include "engine/content/Registry.h"
 #include "engine/host/Application.h"
 #include "engine/host/Haptics.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/RegisterRender.h"
 #include "engine/ui/RegisterUi.h"
 
@@ -14,6 +15,7 @@ void RegisterEngine(Registry& registry) {
     registry.Add<ApplicationSettings>();
     registry.Add<TextAsset>();
     registry.Provide<Haptics, Haptics>();
+    RegisterPhysics(registry);
     RegisterAnimation(registry);
     RegisterAudio(registry);
     RegisterRender(registry);

@@ -2,12 +2,16 @@
 
 #include "core/RegisterCore.h"
 #include "presentation/localization/RegisterLocalization.h"
+#include "engine/content/Registry.h"
+#include "presentation/physics/PhysicsDetection.h"
 
 namespace Tarnwell {
 
 void RegisterPresentation(engine::Registry& registry) {
     RegisterCore(registry);
     Localization::RegisterLocalization(registry);
+    registry.Add<Widgets::PhysicsDetection3D>();
+    registry.Add<Widgets::PhysicsDetection2D>();
 }
 
 }  // namespace Tarnwell

@@ -38,7 +38,7 @@ protected:
 private:
     friend struct ColliderProxy;
 
-    /// In world units, for the given unsigned world scale.
+    /// In world units, for the given world scale.
     virtual ColliderShape Shape(const Vec3& scale) const = 0;
 
     bool m_IsTrigger = false;

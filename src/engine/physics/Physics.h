@@ -16,6 +16,8 @@ class PhysicsSettings final : public Asset {
 public:
     static void Describe(TypeInfo<PhysicsSettings>& type);
 
+    static const PhysicsSettings& Current();
+
     bool Touch(int layer, int other) const { return touching.at(layer).Contains(other); }
 
     Vec3 gravity{0, -9.81f, 0};

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Registry;
+
 /// A shape in the world's x-y plane. Contacts need a `Rigidbody2D` on one of the two objects, and layers that touch.
 class Collider2D : public Component {
 public:
@@ -82,5 +84,7 @@ struct Collision2D {
     Ref<Collider2D> collider;  ///< The other one.
     std::vector<Vec2> points;
 };
+
+void RegisterPhysics2D(Registry& registry);
 
 }  // namespace engine
