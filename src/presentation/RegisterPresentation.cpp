@@ -4,6 +4,7 @@
 #include "presentation/localization/RegisterLocalization.h"
 #include "engine/content/Registry.h"
 #include "presentation/physics/PhysicsDetection.h"
+#include "presentation/audio/RegisterAudioManager.h"
 
 namespace Tarnwell {
 
@@ -12,6 +13,7 @@ void RegisterPresentation(engine::Registry& registry) {
     Localization::RegisterLocalization(registry);
     registry.Add<Widgets::PhysicsDetection3D>();
     registry.Add<Widgets::PhysicsDetection2D>();
+    Audio::RegisterAudioManager(registry);
 }
 
 }  // namespace Tarnwell

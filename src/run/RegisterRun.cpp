@@ -2,6 +2,8 @@
 
 #include "engine/content/Registry.h"
 #include "run/world/CityBackdrop.h"
+#include "presentation/audio/AudioEvent.h"
+#include "run/flow/AudioEvents.h"
 #include "services/RegisterServices.h"
 
 namespace sablewing {
@@ -9,6 +11,7 @@ namespace sablewing {
 void RegisterRun(engine::Registry& registry) {
     Tarnwell::RegisterServices(registry);
     registry.Add<QXJ::CityBackdrop>();
+    registry.OnStart(&Tarnwell::Audio::AudioEnumAttribute::Mark<QXJ::AudioEvents>);
 }
 
 }  // namespace sablewing

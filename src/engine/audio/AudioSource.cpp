@@ -79,9 +79,7 @@ void AudioSource::Stop() {
 
 void AudioSource::Pause() {
     m_IsPaused = IsPlaying();
-    // At once, because an application that is being paused runs no more frames.
-    m_Heard.paused = true;
-    if (m_Voice) m_Voice->Apply(m_Heard);
+    HoldVoice();
 }
 
 void AudioSource::UnPause() {
@@ -94,6 +92,16 @@ void AudioSource::HandleEnable() {
 
 void AudioSource::HandleDisable() {
     Stop();
+}
+
+void AudioSource::HandlePause(bool paused) {
+    if (paused) HoldVoice();
+}
+
+/// Until the next `Advance`. It acts at once, because a paused application runs no more frames.
+void AudioSource::HoldVoice() {
+    m_Heard.paused = true;
+    if (m_Voice) m_Voice->Apply(m_Heard);
 }
 
 void AudioSource::Advance(float deltaTime, const AudioListener* listener) {

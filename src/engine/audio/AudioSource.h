@@ -71,7 +71,9 @@ private:
 
     void HandleEnable() override;
     void HandleDisable() override;
+    void HandlePause(bool paused) override;
 
+    void HoldVoice();
     void Advance(float deltaTime, const AudioListener* listener);
     void Place(float deltaTime, const AudioListener* listener);
 
