@@ -7,6 +7,7 @@ namespace engine {
 class Button;
 class Image;
 class Label;
+class RectTransform;
 class LayoutGroup;
 class Shadow;
 }  // namespace engine
@@ -24,7 +25,7 @@ public:
     void ToggleAgreement();
     void Accept();
 
-    engine::Ref<engine::SceneObject> m_GDPR_Panel;  ///< The part that scales in.
+    engine::Ref<engine::RectTransform> m_GDPR_Panel;  ///< The part that scales in.
     engine::Ref<engine::Button> m_BTN_Agree;
     engine::Ref<engine::Image> m_BTN_AgreeMainImage;
     engine::Ref<engine::Shadow> m_BTN_AgreeShadow;

@@ -8,6 +8,7 @@
 namespace engine {
 class Button;
 class Label;
+class RectTransform;
 }  // namespace engine
 
 namespace Tarnwell::MobileToolkit::GDPR {
@@ -25,7 +26,7 @@ public:
     void ShowForgetMePanel();
     void Back();
 
-    engine::Ref<engine::SceneObject> m_ManageData_Panel;  ///< The part that scales in.
+    engine::Ref<engine::RectTransform> m_ManageData_Panel;  ///< The part that scales in.
     engine::Ref<engine::Button> m_AdsButton;
     engine::Ref<engine::Button> m_AnalyticsButton;
     engine::Ref<engine::SceneObject> m_AdsON;
