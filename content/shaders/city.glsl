@@ -21,7 +21,7 @@ void main() {
     vec3 n = WorldNormal();
     vec3 stone = mix(skyColor.rgb, _Tint.rgb, 0.5);
     float light = 0.5 + 0.5 * dot(n, sunDirection.xyz);
-    vWall = mix(stone * vec3(0.8, 0.8, 0.94), mix(stone, vec3(1.0), 0.38), light * light) * color.rgb * instanceColor.rgb;
+    vWall = mix(stone * vec3(0.76, 0.76, 0.93), mix(stone, vec3(1.0), 0.42), light * light) * color.rgb * instanceColor.rgb;
     vHazeColor = stone * vec3(0.9, 0.92, 0.97);
 
     gl_Position = Project(world);
@@ -32,6 +32,6 @@ void main() {
 void main() {
     float window = smoothstep(0.2, 0.3, abs(fract(vHazeFogAndStorey.z + 0.5) - 0.5));
     vec3 rgb = mix(vWall * (1.0 - 0.045 * window), vHazeColor, clamp(vHazeFogAndStorey.x, 0.0, 1.0));
-    result = vec4(Fogged(rgb, vHazeFogAndStorey.y), 1.0);
+    result = vec4(Fogged(rgb, vHazeFogAndStorey.y * 1.3 - 0.3), 1.0);
 }
 #endif

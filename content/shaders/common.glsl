@@ -56,8 +56,8 @@ vec4 FullScreen() { return vec4(position.xy * 2.0, 1.0, 1.0); }
 
 // A face turned to the sky comes out at its own colour; the others dim towards lavender.
 vec3 Daylight(vec3 n) {
-    return mix(ambientBelow.rgb, ambientAbove.rgb, n.y * 0.5 + 0.5) +
-           sunColor.rgb * smoothstep(-0.35, 0.75, dot(n, sunDirection.xyz));
+    return mix(ambientBelow.rgb, ambientAbove.rgb, min(n.y * 0.75 + 0.75, 1.0)) +
+           sunColor.rgb * smoothstep(-0.3, 0.62, dot(n, sunDirection.xyz));
 }
 
 #ifdef FRAGMENT
