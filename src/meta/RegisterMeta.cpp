@@ -1,11 +1,13 @@
 #include "meta/RegisterMeta.h"
 
 #include "run/RegisterRun.h"
+#include "meta/screens/RegisterScreens.h"
 
 namespace sablewing {
 
 void RegisterMeta(engine::Registry& registry) {
     RegisterRun(registry);
+    QXJ::RegisterScreens(registry);
 }
 
 }  // namespace sablewing

@@ -1,0 +1,227 @@
+#include "meta/leaderboard/LeaderboardController.h"
+
+#include <algorithm>
+
+#include "engine/math/Random.h"
+#include "engine/render/Sprite.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/layout/Layout.h"
+#include "meta/leaderboard/ILeaderboard.h"
+#include "meta/leaderboard/LeaderboardAssets.h"
+#include "meta/leaderboard/TileDisplayer.h"
+
+namespace Tarnwell::Leaderboard {
+
+namespace tween = engine::tween;
+
+namespace {
+
+constexpr engine::Vec3 LIFTED_SCALE{1.1f, 1.1f, 1};
+
+// Seconds.
+constexpr float LIFT_TIME = 0.5f;
+constexpr float CLOSE_GAP_TIME = 0.2f;
+constexpr float OPEN_GAP_TIME = 1;
+
+float HeightOf(const TileDisplayer& tile) {
+    return tile.Object().LocalPosition().y;
+}
+
+}  // namespace
+
+void LeaderboardController::Describe(engine::TypeInfo<LeaderboardController>& type) {
+    type.Field("m_VerticalGroup", &LeaderboardController::m_VerticalGroup);
+    type.Field("m_TileTemplate", &LeaderboardController::m_TileTemplate);
+    type.Field("m_TilePlayer", &LeaderboardController::m_TilePlayer);
+    type.Field("m_TilesParent", &LeaderboardController::m_TilesParent);
+    type.Field("m_PlayerTileTempParent", &LeaderboardController::m_PlayerTileTempParent);
+    type.Field("m_Flags", &LeaderboardController::m_Flags);
+    type.Field("m_TilePoolCount", &LeaderboardController::m_TilePoolCount);
+    type.Field("m_LocalTilePositionReplace", &LeaderboardController::m_LocalTilePositionReplace);
+    type.Field("m_TileHeight", &LeaderboardController::m_TileHeight);
+    type.Field("m_VisibleTileCount", &LeaderboardController::m_VisibleTileCount);
+    type.Field("m_TileClimpSpeed", &LeaderboardController::m_TileClimpSpeed);
+    type.Field("m_ClimbSpeedCurve", &LeaderboardController::m_ClimbSpeedCurve);
+    type.Field("m_TileScoreVariation", &LeaderboardController::m_TileScoreVariation);
+    type.Field("m_PlayerStartOffset", &LeaderboardController::m_PlayerStartOffset);
+}
+
+void LeaderboardController::Initialization() {
+    m_InitialTileSpeed = m_TileClimpSpeed;
+    InitializeTiles();
+    InitializeTilesScore();
+}
+
+void LeaderboardController::InitializeTiles() {
+    m_TilePlayer = engine::Instantiate(*m_TilePlayer, {.parent = m_TilesParent});
+    m_LeaderboardInterface = m_TilePlayer->GetComponent<ILeaderboard>();
+    m_LeaderboardInterface->OnConnectLoseRank();
+    const int rank = m_LeaderboardInterface->GetRank();
+    m_PreviousRank = rank;
+    m_TilePlayer->Initialization(rank, m_LeaderboardInterface->GetScore(), std::string(PLAYER_NAME), nullptr);
+    m_TilePlayer->SetArrow(LeaderboardArrow::Instance()->NullArrow());
+
+    // The leader sits at the top of the window.
+    const int playerSlot = m_TilePoolCount - (rank > 1 ? m_PlayerStartOffset : m_VisibleTileCount);
+    for (int slot = 0; slot < m_TilePoolCount; ++slot) {
+        if (slot == playerSlot) {
+            m_TilePlayer->Object().SetAsLastSibling();
+            continue;
+        }
+        TileDisplayer& rival = engine::Instantiate(*m_TileTemplate, {.parent = m_TilesParent});
+        InitializeTile(rival, rank + slot - playerSlot, 0);
+        rival.SetArrow(LeaderboardArrow::Instance()->GetRandomArrow());
+        m_TilePool.emplace_back(rival);
+    }
+}
+
+void LeaderboardController::InitializeTilesScore() {
+    const int playerScore = m_TilePlayer->Score();
+    m_TilePool.at(m_TilePool.size() - 1)->SetScore(playerScore - GetScoreVariation() * m_PlayerStartOffset);
+    for (std::size_t i = m_TilePool.size() - 1; i-- > 0;) {
+        const int score = m_TilePool[i + 1]->Score() + GetScoreVariation();
+        const bool isBelowPlayer = m_TilePool[i]->RankPosition() > m_TilePlayer->RankPosition();
+        m_TilePool[i]->SetScore(isBelowPlayer ? std::min(score, playerScore - 1) : std::max(score, playerScore + 1));
+    }
+}
+
+void LeaderboardController::InitializeTile(TileDisplayer& tile, int rank, int score) {
+    tile.Initialization(rank, score, PseudonymGenerator::Instance()->GetPseudonym(m_PseudonymId++), m_Flags.at(engine::Random().Range(0, static_cast<int>(m_Flags.size()))));
+}
+
+int LeaderboardController::GetScoreVariation() const {
+    return engine::Random().Range(m_TileScoreVariation.x, m_TileScoreVariation.y);
+}
+
+void LeaderboardController::ComputePlayerScore() {
+    ResetDefaultValue();
+    m_TilePlayer->SetScore(m_LeaderboardInterface->ComputeScore());
+    m_TargetScore = m_LeaderboardInterface->GetScore();
+}
+
+void LeaderboardController::ResetDefaultValue() {
+    m_OnCancel = false;
+    m_TargetRank.reset();
+    m_TargetScore = -1;
+    m_TileClimpSpeed = m_InitialTileSpeed;
+}
+
+void LeaderboardController::LaunchRankUp() {
+    if (m_TilePlayer->RankPosition() <= 1) return OnTransitionFinished.Raise();
+    m_VerticalGroup->SetEnabled(false);
+    MovePlayerTile(*m_PlayerTileTempParent, LIFTED_SCALE);
+    CheckStartTilesScore();
+    if (!m_OnCancel) StartRoutine(OnExtractPlayerTile());
+}
+
+void LeaderboardController::MovePlayerTile(engine::SceneObject& parent, const engine::Vec3& scale) {
+    engine::SceneObject& tile = m_TilePlayer->Object();
+    tile.SetParent(parent);
+    tween::Scale(tile, scale, LIFT_TIME);
+}
+
+/// Only the rivals above count: one that was passed stays passed.
+void LeaderboardController::CheckStartTilesScore() {
+    const auto target = std::find_if(m_TilePool.rbegin(), m_TilePool.rend(), [&](const auto& rival) {
+        return rival->RankPosition() < m_TilePlayer->RankPosition() && rival->Score() > m_TargetScore;
+    });
+    if (target != m_TilePool.rend()) SetEndPlayerRank((*target)->RankPosition());
+}
+
+void LeaderboardController::SetEndPlayerRank(int targetRank) {
+    m_TargetRank = targetRank;
+    m_PlayerRankOnTargetTileFound = m_TilePlayer->RankPosition();
+    const int distance = m_PlayerRankOnTargetTileFound - targetRank;
+    if (distance == 1) return CancelMovement();
+    if (distance < m_PlayerStartOffset) m_TileClimpSpeed /= 2;
+}
+
+void LeaderboardController::CancelMovement() {
+    MovePlayerTile(*m_TilesParent, engine::ONE);
+    m_TilePlayer->SetArrow(LeaderboardArrow::Instance()->NullArrow());
+    m_OnRankUpdate = false;
+    m_OnCancel = true;
+    OnTransitionFinished.Raise();
+}
+
+engine::Routine LeaderboardController::OnExtractPlayerTile() {
+    for (const auto& rival : m_TilePool) {
+        if (rival->RankPosition() <= m_TilePlayer->RankPosition()) continue;
+        tween::LocalMoveY(rival->Object(), HeightOf(*rival) + m_TileHeight, CLOSE_GAP_TIME);
+        rival->SetRank(rival->RankPosition() - 1);
+    }
+    co_await engine::Seconds(CLOSE_GAP_TIME);
+    m_OnRankUpdate = true;
+    m_TilePlayer->SetArrow(LeaderboardArrow::Instance()->UpArrow());
+}
+
+void LeaderboardController::Update() {
+    if (m_OnRankUpdate) TilesMovementUpdate();
+}
+
+/// Scrolls from one leaving tile to the next, so that a long frame neither passes them out of order nor overshoots.
+void LeaderboardController::TilesMovementUpdate() {
+    float distance = ClimbSpeed() * engine::Time::Delta();
+    while (m_OnRankUpdate && distance > 0) {
+        const float toLine = std::max(HeightOf(*m_TilePool.back()) - m_LocalTilePositionReplace, 0.0f);
+        const engine::Vec3 step = engine::UP * std::min(distance, toLine);
+        for (const auto& rival : m_TilePool) rival->Object().SetLocalPosition(rival->Object().LocalPosition() - step);
+        if (toLine <= distance) PassLowestTile();
+        distance -= toLine;
+    }
+}
+
+float LeaderboardController::ClimbSpeed() const {
+    if (!m_TargetRank) return m_TileClimpSpeed;
+    const float progress = engine::InverseLerp(static_cast<float>(m_PlayerRankOnTargetTileFound), static_cast<float>(*m_TargetRank), static_cast<float>(m_TilePlayer->RankPosition()));
+    return m_ClimbSpeedCurve.Evaluate(progress) * m_TileClimpSpeed;
+}
+
+void LeaderboardController::PassLowestTile() {
+    const TileDisplayer& top = *m_TilePool.front();
+    TileDisplayer& tile = *m_TilePool.back();
+    tile.Object().SetLocalPosition(top.Object().LocalPosition() + engine::UP * m_TileHeight);
+    std::rotate(m_TilePool.begin(), m_TilePool.end() - 1, m_TilePool.end());
+
+    const int reachedRank = std::max(tile.RankPosition() - m_PlayerStartOffset, 1);
+    m_TilePlayer->SetRank(reachedRank);
+    PlayHaptic(engine::HapticType::LightImpact);
+    LeaderboardSoundController::Instance()->PlayTickSound();
+
+    InitializeTile(tile, top.RankPosition() - 1, top.Score() + GetScoreVariation());
+    if (reachedRank == 1) return ReInsertPlayerTileInLeaderboard(0);
+    if (!m_TargetRank && tile.Score() > m_TargetScore) SetEndPlayerRank(tile.RankPosition());
+    if (m_TargetRank && reachedRank <= *m_TargetRank) ReInsertPlayerTileInLeaderboard(*m_TargetRank);
+}
+
+/// Just below the rival of rank `target`; 0 makes the player first.
+void LeaderboardController::ReInsertPlayerTileInLeaderboard(int target) {
+    m_OnRankUpdate = false;
+    MovePlayerTile(*m_TilesParent, engine::ONE);
+
+    // With nobody above, the whole list slides up to the top of the window.
+    const float offset = target == 0 ? m_TileHeight * static_cast<float>(m_VisibleTileCount - m_PlayerStartOffset + 1) : 0;
+    const TileDisplayer& top = *m_TilePool.front();
+    const float anchorHeight = HeightOf(top) - m_TileHeight * static_cast<float>(target - top.RankPosition());
+    tween::LocalMoveY(m_TilePlayer->Object(), anchorHeight - m_TileHeight + offset, OPEN_GAP_TIME).WhenCompleted([] {
+        PlayHaptic(engine::HapticType::MediumImpact);
+        LeaderboardSoundController::Instance()->PlayValidationSound();
+    });
+    for (const auto& rival : m_TilePool) {
+        if (rival->RankPosition() <= target) continue;
+        tween::LocalMoveY(rival->Object(), HeightOf(*rival) - m_TileHeight + offset, OPEN_GAP_TIME);
+        rival->SetRank(rival->RankPosition() + 1);
+    }
+
+    m_TilePlayer->SetRank(target + 1);
+    m_LeaderboardInterface->SetRank(target + 1);
+    UpdateRankUpSession(target + 1);
+    OnTransitionFinished.Raise();
+}
+
+void LeaderboardController::UpdateRankUpSession(int newRank) {
+    const int climbed = std::exchange(m_PreviousRank, newRank) - newRank;
+    m_LeaderboardInterface->SetLastRankUpSession(m_LeaderboardInterface->GetLastRankUpSession() + climbed);
+}
+
+}  // namespace Tarnwell::Leaderboard
