@@ -59,7 +59,8 @@ void InterfaceManager::Describe(engine::TypeInfo<InterfaceManager>& type) {
 }
 
 void InterfaceManager::HandleCreate() {
-    Tarnwell::MobileToolkit::Ads::BaseInterstitialAd::OnAfterClose.Subscribe(this, &InterfaceManager::BaseInterstitialAdOnAfterClose);
+    Tarnwell::MobileToolkit::Ads::BaseInterstitialAd::OnAfterClose.Subscribe(
+        this, &InterfaceManager::BaseInterstitialAdOnAfterClose);
     if (m_SkipRewardedAdButton) {
         m_SkipRewardedAdButton->OnRewardedAdCompleted.Subscribe(this, &InterfaceManager::BaseRewardedAdOnAfterClose);
     }
@@ -231,7 +232,7 @@ void InterfaceManager::CloseSettings() {
 
 void InterfaceManager::ShowGDPR() {
     Tarnwell::MobileToolkit::GDPR::ChangeGDPRSettings();
-    Feedback::Vibrate(HapticType::MediumImpact);
+    Feedback::Vibrate(engine::HapticType::MediumImpact);
 }
 
 }  // namespace sablewing::QXJ

@@ -35,7 +35,7 @@ void InterfaceManager::OpenChestRoom() {
 void InterfaceManager::CloseChestRoom() {
     if (!std::exchange(m_ChestRoomOpen, false)) return;
     GoOnAfterChestRoom();
-    Feedback::Vibrate(HapticType::MediumImpact);
+    Feedback::Vibrate(engine::HapticType::MediumImpact);
 }
 
 void InterfaceManager::GoOnAfterChestRoom() {
@@ -44,7 +44,8 @@ void InterfaceManager::GoOnAfterChestRoom() {
 }
 
 void InterfaceManager::OpenQuizzUX() {
-    const bool isDue = IsQuestionnaireAllowed() && Data::Current().InterViewedCount >= INTERSTITIALS_BEFORE_QUESTIONNAIRE;
+    const bool isDue =
+        IsQuestionnaireAllowed() && Data::Current().InterViewedCount >= INTERSTITIALS_BEFORE_QUESTIONNAIRE;
     if (!isDue) return RequestAdAfterNextButton();
     if (!std::exchange(m_QuizzUIOpen, true)) GameManager::Instance()->InQuizzUI();
 }
@@ -67,7 +68,7 @@ void InterfaceManager::RequestAdAfterNextButton() {
 
 void InterfaceManager::RequestAd() {
     if (std::exchange(m_SecurityOnNextClicked, true)) return;
-    Feedback::Vibrate(HapticType::MediumImpact);
+    Feedback::Vibrate(engine::HapticType::MediumImpact);
     _RequestAd();
 }
 
