@@ -1,10 +1,12 @@
 #include "presentation/RegisterPresentation.h"
 
 #include "core/RegisterCore.h"
-#include "presentation/localization/RegisterLocalization.h"
 #include "engine/content/Registry.h"
-#include "presentation/physics/PhysicsDetection.h"
 #include "presentation/audio/RegisterAudioManager.h"
+#include "presentation/localization/RegisterLocalization.h"
+#include "presentation/physics/PhysicsDetection.h"
+#include "presentation/tweening/RegisterTweening.h"
+#include "presentation/widgets/RegisterWidgets.h"
 
 namespace Tarnwell {
 
@@ -14,6 +16,8 @@ void RegisterPresentation(engine::Registry& registry) {
     registry.Add<Widgets::PhysicsDetection3D>();
     registry.Add<Widgets::PhysicsDetection2D>();
     Audio::RegisterAudioManager(registry);
+    RegisterTweening(registry);
+    RegisterWidgets(registry);
 }
 
 }  // namespace Tarnwell
