@@ -1,6 +1,7 @@
 #include "run/RegisterRun.h"
 
 #include "engine/content/Registry.h"
+#include "run/character/RegisterCharacter.h"
 #include "run/world/CityBackdrop.h"
 #include "presentation/audio/AudioEvent.h"
 #include "run/flow/AudioEvents.h"
@@ -10,6 +11,7 @@ namespace sablewing {
 
 void RegisterRun(engine::Registry& registry) {
     Tarnwell::RegisterServices(registry);
+    QXJ::RegisterCharacter(registry);
     registry.Add<QXJ::CityBackdrop>();
     registry.OnStart(&Tarnwell::Audio::AudioEnumAttribute::Mark<QXJ::AudioEvents>);
 }

@@ -36,7 +36,6 @@ protected:
     void HandleCreate() override;
 
     void SetPosition(bool instant);
-    void StopMoving();
 
     bool m_IsHooked = false;  ///< While the neck hangs from the head, new targets are only noted.
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-#include <optional>
 #include <vector>
 
 #include "engine/math/Curve.h"
@@ -9,7 +7,7 @@
 #include "run/flow/GameplayColors.h"
 
 namespace engine {
-class MeshFilter;
+class MeshRenderer;
 class ParticleSystem;
 class Renderer;
 }  // namespace engine
@@ -52,7 +50,7 @@ public:
     engine::Ref<engine::SceneObject> m_ObjectToActive;
     engine::Ref<Tarnwell::DOTweeners::DOTweener> m_BumpAnimation;
     std::vector<engine::Ref<engine::Renderer>> m_Renderers;
-    engine::Ref<engine::MeshFilter> m_RingMeshFilter;
+    engine::Ref<engine::MeshRenderer> m_RingMeshFilter;
     engine::Ref<engine::SceneObject> m_Ring;
     engine::Ref<Tarnwell::DOTweeners::DOTweener> m_AppearAnimation;
     engine::Ref<Tarnwell::DOTweeners::DOTweener> m_DisappearAnimation;

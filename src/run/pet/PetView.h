@@ -11,6 +11,7 @@ class AnimatorGroup;
 
 namespace sablewing::QXJ {
 
+class InGamePetSkin;
 class PetNeckController;
 
 enum class PetAnimationType { Move, Fly, Win, Lose };
@@ -23,7 +24,7 @@ public:
     static constexpr std::string_view ANIMATOR_FLY_BOOL_ID = "Fly";
     static constexpr std::string_view ANIMATOR_SPEED_FLOAT_ID = "Speed";
 
-    void Initialization();
+    void Initialization(InGamePetSkin& skin);
     void InitializeNeckColor(GameplayColors color);
     void SetLock(bool lock) { m_Lock = lock; }
 

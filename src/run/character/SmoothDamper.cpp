@@ -1,0 +1,131 @@
+#include "run/character/SmoothDamper.h"
+
+#include "run/character/CharacterNeckController.h"
+#include "run/pet/PetNeckController.h"
+
+namespace sablewing::QXJ {
+
+using engine::Quat;
+using engine::Ref;
+using engine::Vec3;
+
+namespace {
+
+/// A reversed chain starts from this far up inside the head, so that its first ring has a direction.
+constexpr float HANGING_POINT_HEIGHT = 0.25f;
+
+}  // namespace
+
+void SmoothDamper::Damping::Describe(engine::TypeInfo<Damping>& type) {
+    type.Field("m_UseDamping", &Damping::m_UseDamping);
+    type.Field("m_DampingFactor", &Damping::m_DampingFactor);
+    type.Field("m_MultiplierDampingFactor", &Damping::m_MultiplierDampingFactor);
+}
+
+void SmoothDamper::Describe(engine::TypeInfo<SmoothDamper>& type) {
+    type.Field("m_IsActive", &SmoothDamper::m_IsActive);
+    type.Field("m_AutoInitialize", &SmoothDamper::m_AutoInitialize);
+    type.Field("m_AutoUpdate", &SmoothDamper::m_AutoUpdate);
+    type.Field("m_UpdateType", &SmoothDamper::m_UpdateType);
+    type.Field("m_Followers", &SmoothDamper::m_Followers);
+    type.Field("m_Reverse", &SmoothDamper::m_Reverse);
+    type.Field("m_UseNeckControllerInstance", &SmoothDamper::m_UseNeckControllerInstance);
+    type.Field("m_IsOptimized", &SmoothDamper::m_IsOptimized);
+    type.Field("m_XDamping", &SmoothDamper::m_XDamping);
+    type.Field("m_YDamping", &SmoothDamper::m_YDamping);
+    type.Field("m_ZDamping", &SmoothDamper::m_ZDamping);
+    type.Field("m_IsPet", &SmoothDamper::m_IsPet);
+    type.Field("m_IsNeckVertical", &SmoothDamper::m_IsNeckVertical);
+}
+
+void SmoothDamper::HandleCreate() {
+    if (m_AutoInitialize) Fill(m_Followers);
+}
+
+void SmoothDamper::AutoUpdate(UpdateType moment) {
+    if (m_AutoUpdate && m_UpdateType == moment) ManualUpdate();
+}
+
+void SmoothDamper::Fill(std::vector<Ref<engine::SceneObject>> followers) {
+    if (m_Reverse) std::reverse(followers.begin(), followers.end());
+    const auto firstNew = std::mismatch(followers.begin(), followers.end(), m_Followers.begin(), m_Followers.end()).first;
+    const std::size_t known = m_Reverse ? 0 : std::min<std::size_t>(firstNew - followers.begin(), m_Links.size());
+    m_Followers = std::move(followers);
+    Initialize(known);
+}
+
+void SmoothDamper::Initialize(std::size_t first) {
+    const Vec3 root = Object().Position();
+    const Vec3 axis = m_IsNeckVertical ? engine::UP : engine::FORWARD;
+    m_Links.resize(m_Followers.size());
+    for (std::size_t i = first; i < m_Links.size(); ++i) m_Links[i] = {(m_Followers[i]->Position() - root) * axis};
+}
+
+void SmoothDamper::Active(bool active) {
+    if (active && m_Reverse) Initialize(0);
+    m_IsActive = active;
+}
+
+std::pair<int, int> SmoothDamper::Range() const {
+    Ref<NeckController> neck;
+    if (m_IsPet) {
+        neck = PetNeckController::Instance();
+    } else if (m_UseNeckControllerInstance) {
+        neck = CharacterNeckController::Instance();
+    }
+    const int capacity = neck ? neck->RingMaxCount() : 0;
+    const int size = static_cast<int>(m_Links.size());
+    if (m_Reverse) return {std::max(capacity - (neck ? neck->RingCount() : 0), 0), std::min(capacity + 1, size)};
+    return {0, m_UseNeckControllerInstance ? std::min(capacity, size) : size};
+}
+
+void SmoothDamper::ManualUpdate() {
+    if (!m_IsActive) return;
+    const auto [begin, end] = Range();
+    if (m_IsOptimized) {
+        Carry(begin, end);
+    } else {
+        Drag(begin, end);
+    }
+}
+
+void SmoothDamper::Carry(int begin, int end) {
+    const Vec3 origin = Object().Position();
+    const Quat turn = Object().Rotation();
+    const Quat rotation = m_IsNeckVertical ? turn : turn * engine::FromEuler({-90, 0, 0});
+    for (int i = begin; i < end; ++i) {
+        engine::SceneObject& follower = *m_Followers[i];
+        follower.SetPosition(origin + turn * m_Links[i].rest);
+        follower.SetRotation(rotation);
+    }
+}
+
+void SmoothDamper::Drag(int begin, int end) {
+    const Vec3 origin = Object().Position();
+    const glm::mat3 axes = glm::mat3_cast(Object().Rotation());
+    const std::array dampings{m_XDamping, m_YDamping, m_ZDamping};
+    const float delta = engine::Time::Delta();
+
+    Vec3 previous = m_Reverse ? origin + axes[1] * HANGING_POINT_HEIGHT : origin;
+    for (int i = begin; i < end; ++i) {
+        engine::SceneObject& follower = *m_Followers[i];
+        Link& link = m_Links[i];
+
+        // How far the follower lags behind its rest, along each of the root's axes.
+        const Vec3 rest = origin + axes * link.rest;
+        Vec3 lag = (follower.Position() - rest) * axes;
+        for (int axis = 0; axis < 3; ++axis) {
+            const Damping& damping = dampings[axis];
+            const float time = damping.m_DampingFactor * (damping.m_MultiplierDampingFactor * (i - begin) + 1);
+            lag[axis] = damping.m_UseDamping ? engine::SmoothDamp(lag[axis], 0, link.velocity[axis], time, delta) : 0;
+        }
+
+        const Vec3 position = rest + axes * lag;
+        const Vec3 up = engine::Normalized(m_Reverse ? previous - position : position - previous);
+        follower.SetPosition(position);
+        follower.SetRotation(engine::LookRotation(glm::cross(axes[0], up), up));
+        previous = position;
+    }
+}
+
+}  // namespace sablewing::QXJ
