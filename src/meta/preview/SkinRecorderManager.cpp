@@ -4,6 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "meta/preview/ShopCharacterSkin.h"
 #include "meta/preview/ShopPetSkin.h"
+#include "run/flow/StateManager.h"
 
 namespace sablewing::QXJ {
 
@@ -23,6 +24,13 @@ void SkinRecorderManager::Describe(engine::TypeInfo<SkinRecorderManager>& type) 
     type.Field("m_BodyTransition", &SkinRecorderManager::m_BodyTransition);
     type.Field("m_NeckTransition", &SkinRecorderManager::m_NeckTransition);
     type.Field("m_PetTransition", &SkinRecorderManager::m_PetTransition);
+}
+
+void SkinRecorderManager::HandleCreate() {
+    // The stage stays active, but is only worth drawing while the shop shows it.
+    m_Camera->SetEnabled(false);
+    StateManager::Instance()->UpdateStateChange.Subscribe(
+        this, [this](State state) { m_Camera->SetEnabled(state == State::SKIN); });
 }
 
 void SkinRecorderManager::StartTransition(SkinType skinType, bool instant) {

@@ -41,6 +41,9 @@ public:
     CameraTransition m_BodyTransition;
     CameraTransition m_NeckTransition;
     CameraTransition m_PetTransition;
+
+private:
+    void HandleCreate() override;
 };
 
 }  // namespace sablewing::QXJ

@@ -18,6 +18,11 @@ void CharacterView::Describe(engine::TypeInfo<CharacterView>& type) {
     type.Field("m_SubOnChangeColorFx", &CharacterView::m_SubOnChangeColorFx);
 }
 
+void CharacterView::HandleCreate() {
+    // The animator has to find the face now: the neck is about to carry the head off to its top ring.
+    m_Animator->Rebind();
+}
+
 void CharacterView::SetSpeedAnimation(float speed) {
     m_Animator->SetFloat(ANIMATOR_SPEED_ID, speed);
 }

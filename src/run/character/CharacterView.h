@@ -48,6 +48,9 @@ public:
     engine::Ref<engine::ParticleSystem> m_BlueFXChangeColor;  ///< For yellow.
     engine::Ref<engine::ParticleSystem> m_MainOnChangeColorFx;
     engine::Ref<engine::ParticleSystem> m_SubOnChangeColorFx;  ///< A child of the main effect, which plays it.
+
+private:
+    void HandleCreate() override;
 };
 
 }  // namespace sablewing::QXJ

@@ -39,6 +39,7 @@ void RegisterCharacter(engine::Registry& registry) {
     // A neck carries its head off as it is created, so whatever sits on the head is ready first.
     registry.Add<SmoothDamper>().Before<CharacterNeckController>(Hook::Create).Before<PetNeckController>(Hook::Create);
     registry.Add<CharacterHead>().Before<CharacterNeckController>(Hook::Create);
+    registry.Add<CharacterView>().Before<CharacterNeckController>(Hook::Create);
     registry.Add<PetHead>().Before<PetNeckController>(Hook::Create);
     registry.Add<CharacterNeckController>();
     registry.Add<InGameCharacterSkin>().After<CharacterNeckController>(Hook::Create);
@@ -49,7 +50,6 @@ void RegisterCharacter(engine::Registry& registry) {
     registry.Add<CameraManager>().After<CharacterNeckController>(Hook::Create);
 
     registry.Add<CharacterModel>();
-    registry.Add<CharacterView>();
     registry.Add<CharacterController>();
     registry.Add<MoveForward>();
     registry.Add<MoveLateral>();

@@ -22,7 +22,7 @@ void RingCount::HandleEnable() {
     SetRingCountText(LevelManager::Instance()->RingRecoltedCount());
     neck->OnRingNeckChanged.Subscribe(this, &RingCount::OnRingNeckChanged);
     CharacterModel::OnFinishLineRingsAdded.Subscribe(this, &RingCount::OnFinishLineRingsAdded);
-    m_RingCountText->SetEnabled(true);
+    m_RingCountText->Object().SetActive(true);
 }
 
 void RingCount::HandleDisable() {
@@ -39,7 +39,7 @@ void RingCount::OnRingNeckChanged(const RingNeckChange& change) {
 }
 
 void RingCount::OnFinishLineRingsAdded() {
-    m_RingCountText->SetEnabled(false);
+    m_RingCountText->Object().SetActive(false);
 }
 
 void RingCount::SetRingCountText(int count) {

@@ -27,7 +27,7 @@ public:
     void SetRingCountText(int count);
     void SpawnCollectRingText(int ringCountAdded);
 
-    engine::Ref<engine::Label> m_RingCountText;
+    engine::Ref<engine::Label> m_RingCountText;  ///< On a child, which is hidden at the finish.
     engine::Ref<Tarnwell::Widgets::FloatingTextSpawner> m_CollectRingTextSpawner;        ///< Only ever cleared.
     engine::Ref<Tarnwell::Widgets::FloatingTextSpawner> m_CollectRingTextSpawnerRemote;  ///< Floats the gains.
 

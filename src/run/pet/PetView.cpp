@@ -8,12 +8,18 @@
 
 namespace sablewing::QXJ {
 
+namespace {
+constexpr int SPEED_ID = engine::Animator::Id(PetView::ANIMATOR_SPEED_FLOAT_ID);
+constexpr int FLY_ID = engine::Animator::Id(PetView::ANIMATOR_FLY_BOOL_ID);
+constexpr int LOSE_ID = engine::Animator::Id(PetView::ANIMATOR_LOSE_TRIGGER_ID);
+}
+
 void PetView::Initialization(InGamePetSkin& skin) {
     skin.InitializePetSkin(Library::Instance()->GetLoadedPetSkin());
     const auto pet = skin.PetObject();
     m_Lock = !pet;
     if (!pet) return;
-    m_AnimatorGroup = pet->GetComponent<Tarnwell::Widgets::AnimatorGroup>();
+    m_AnimatorGroup = pet->GetComponent<AnimatorGroup>();
     m_PetNeckController = pet->GetComponent<PetNeckController>();
 }
 
@@ -22,7 +28,7 @@ void PetView::InitializeNeckColor(GameplayColors color) {
 }
 
 void PetView::ManualUpdate(float speed) {
-    if (!m_Lock) m_AnimatorGroup->SetFloat(ANIMATOR_SPEED_FLOAT_ID, speed);
+    if (!m_Lock) m_AnimatorGroup->SetFloat(SPEED_ID, speed);
 }
 
 void PetView::LateUpdate() {
@@ -45,17 +51,17 @@ void PetView::SetActiveAnimation(PetAnimationType type) {
 }
 
 void PetView::Fly(bool fly) {
-    m_AnimatorGroup->SetBool(ANIMATOR_FLY_BOOL_ID, fly);
+    m_AnimatorGroup->SetBool(FLY_ID, fly);
 }
 
 void PetView::Win() {
     m_Lock = true;
-    m_AnimatorGroup->SetFloat(ANIMATOR_SPEED_FLOAT_ID, 0);
+    m_AnimatorGroup->SetFloat(SPEED_ID, 0);
 }
 
 void PetView::Lose() {
     m_Lock = true;
-    m_AnimatorGroup->SetTrigger(ANIMATOR_LOSE_TRIGGER_ID);
+    m_AnimatorGroup->SetTrigger(LOSE_ID);
 }
 
 }  // namespace sablewing::QXJ

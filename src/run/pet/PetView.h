@@ -5,9 +5,7 @@
 #include "engine/scene/Component.h"
 #include "run/flow/GameplayColors.h"
 
-namespace Tarnwell::Widgets {
 class AnimatorGroup;
-}
 
 namespace sablewing::QXJ {
 
@@ -41,7 +39,7 @@ private:
     void Lose();
 
     bool m_Lock = true;
-    engine::Ref<Tarnwell::Widgets::AnimatorGroup> m_AnimatorGroup;
+    engine::Ref<AnimatorGroup> m_AnimatorGroup;
     engine::Ref<PetNeckController> m_PetNeckController;
 };
 
