@@ -1,6 +1,7 @@
 #include "run/character/Zipline.h"
 
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 #include "run/camera/CameraManager.h"
