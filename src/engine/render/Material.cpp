@@ -68,12 +68,14 @@ void Material::Read(const Value& value) {
         SetShader(path->As<std::shared_ptr<Shader>>());
     }
 
-    const BlendMode blend = value.Get("blend", BlendMode::Opaque);
+    // What is left out stays as a base material set it.
+    const BlendMode blend = value.Get("blend", m_State.blend);
     SetState({.blend = blend,
-              .doubleSided = value.Get("doubleSided", false),
-              .depthTest = value.Get("depthTest", true),
-              .depthWrite = value.Get("depthWrite", blend == BlendMode::Opaque),
-              .order = value.Get("order", 0)});
+              .doubleSided = value.Get("doubleSided", m_State.doubleSided),
+              .depthTest = value.Get("depthTest", m_State.depthTest),
+              .depthWrite =
+                  value.Get("depthWrite", blend == m_State.blend ? m_State.depthWrite : blend == BlendMode::Opaque),
+              .order = value.Get("order", m_State.order)});
 
     if (const auto properties = value.Find("properties")) {
         for (const Value& entry : properties->Entries()) {
