@@ -1,0 +1,65 @@
+#include "engine/ui/Reach.h"
+
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/events/EventSystem.h"
+
+namespace engine {
+namespace {
+
+Rect ScreenRect() {
+    return {{}, Screen::Size()};
+}
+
+}  // namespace
+
+bool IsOnOverlay(const SceneObject& object) {
+    const auto canvas = object.GetComponentInParent<Canvas>();
+    return canvas && canvas->Mode() == CanvasMode::Overlay;
+}
+
+std::optional<Vec2> ReachablePoint(const SceneObject& object) {
+    const auto rect = object.GetComponentInParent<RectTransform>();
+    if (!rect || !EventSystem::Current()) return std::nullopt;
+    const Rect box = rect->WorldRect();
+    const auto ownHandler = EventSystem::FindHandler(rect->Object(), PointerEventType::Down);
+    for (const float y : {0.5f, 0.2f, 0.8f}) {
+        for (const float x : {0.5f, 0.2f, 0.8f}) {
+            const Vec2 point = box.min + box.size * Vec2(x, y);
+            const auto hit = EventSystem::Instance().Raycast(point);
+            if (!hit || !ScreenRect().Contains(point) || !hit->IsChildOf(object)) continue;
+            // A control that lies on this one would take the press for itself.
+            const bool isControl = ownHandler.Get() == &object;
+            if (!isControl || EventSystem::FindHandler(hit, PointerEventType::Down) == ownHandler) {
+                return point;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+bool IsShown(const SceneObject& object) {
+    const auto canvases = object.GetComponentsInParent<Canvas>();
+    if (!object.ActiveInHierarchy() || canvases.empty()) return false;
+    for (const auto& canvas : canvases) {
+        if (!canvas->Enabled()) return false;
+    }
+    for (const auto& group : object.GetComponentsInParent<CanvasGroup>()) {
+        if (group->Enabled() && group->Alpha() <= 0) return false;
+    }
+    if (!IsOnOverlay(object)) return true;
+    if (object.LossyScale().x == 0 || object.LossyScale().y == 0) return false;
+    const Rect box = object.GetComponentInParent<RectTransform>()->WorldRect();
+    return glm::all(glm::greaterThan(box.Max(), Vec2())) && glm::all(glm::lessThan(box.min, ScreenRect().size));
+}
+
+std::vector<Ref<Button>> PressableButtons() {
+    auto buttons = FindComponents<Button>();
+    std::erase_if(buttons, [](const Ref<Button>& button) {
+        const SceneObject& object = button->Object();
+        return !button->Enabled() || !button->IsInteractable() || !IsShown(object) || !ReachablePoint(object);
+    });
+    return buttons;
+}
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#include <filesystem>
+
+#include "../scene/Probe.h"
+#include "engine/math/Random.h"
+#include "engine/storage/Preferences.h"
+#include "platform/files/DiskStorage.h"
+
+namespace kernel_test {
+namespace {
+
+using platform::MemoryStorage;
+using support::TestApp;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+class Saver final : public Component {
+    void HandlePause(bool paused) override { Prefs().SetString("hook", paused ? "paused" : "resumed"); }
+    void HandleQuit() override { Prefs().SetString("hook", "quit"); }
+};
+
+TEST(Application, WritesPreferencesAfterThePauseResumeAndQuitHooks) {
+    const auto data = std::make_shared<MemoryStorage>();
+    {
+        TestApp app(RegisterProbes, {.data = data});
+        CreateObject("Saver").AddComponent<Saver>();
+        Prefs().SetInt("int", -3);
+        Prefs().SetFloat("float", 2);
+
+        app.SetFocus(false);
+        EXPECT_THAT(data->Read("prefs.json").value(), HasSubstr("paused"));
+        app.Run(1);
+        EXPECT_EQ(Time::Now(), 0) << "a paused game stands still";
+        app.SetFocus(true);
+        EXPECT_THAT(data->Read("prefs.json").value(), HasSubstr("resumed"));
+    }
+    TestApp again(RegisterProbes, {.data = data});
+    EXPECT_EQ(Prefs().GetString("hook"), "quit");
+    EXPECT_EQ(Prefs().GetInt("int"), -3);
+    EXPECT_EQ(Prefs().GetFloat("float"), 2);
+    EXPECT_EQ(Prefs().GetInt("hook", 7), 7);
+}
+
+TEST(Application, KeepsEachUnreadablePreferencesFileAside) {
+    const auto data = std::make_shared<MemoryStorage>();
+    for (const char* text : {"{\"a\": 1, \"b", "[1]", "{\"a\": 1, \"b\": {}}"}) {
+        data->Write("prefs.json", text);
+        TestApp app(RegisterProbes, {.data = data});
+        EXPECT_FALSE(Prefs().Has("a"));
+        EXPECT_EQ(data->Read(data->List("").back()), text);
+    }
+    EXPECT_EQ(data->List("").size(), 3u);
+}
+
+TEST(Application, AFailedWriteIsLoggedAndLeavesTheOldFileWhole) {
+    const std::filesystem::path folder = ::testing::TempDir() + fmt::format("ringstride-{}", getpid());
+    {
+        const auto data = platform::MakeDiskStorage(folder);
+        TestApp app(RegisterProbes, {.data = data});
+        Prefs().SetString("save", "old");
+        Prefs().Flush();
+
+        std::filesystem::create_symlink("/dev/full", folder / "prefs.json.tmp");
+        Prefs().SetString("save", "new");
+        Prefs().Flush();
+        EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("not saved")));
+        EXPECT_THAT(data->Read("prefs.json").value(), HasSubstr("old"));
+
+        Prefs().Flush();
+        EXPECT_THAT(data->Read("prefs.json").value(), HasSubstr("new"));
+        EXPECT_THROW(data->Write("../outside", ""), StorageError);
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(Application, StaticsAndChanceStartAfreshEachTime) {
+    static Static<int> counter;
+    static Event<> event;
+    std::vector<float> draws;
+    for (const std::uint64_t seed : {5, 5, 6}) {
+        TestApp app(RegisterProbes, {.seed = seed});
+        EXPECT_EQ(++*counter, 1);
+        EXPECT_FALSE(event.HasSubscribers());
+        event.Subscribe(ApplicationLifetime(), [] {});
+        draws.push_back(Random().Value());
+    }
+    EXPECT_EQ(draws[0], draws[1]);
+    EXPECT_NE(draws[0], draws[2]);
+}
+
+TEST(Input, AQuickClickSpreadsOverTwoFramesAndLosingFocusCancelsAHold) {
+    TestApp app(RegisterProbes);
+    const auto phaseOfNextFrame = [&] {
+        app.Step();
+        return Input::Touches().empty() ? std::nullopt : std::optional(Input::Touches()[0].phase);
+    };
+    platform::ScriptedWindow& window = *app.Device().window;
+    window.Press({10, 10});
+    window.Release();
+    EXPECT_EQ(phaseOfNextFrame(), TouchPhase::Began);
+    EXPECT_TRUE(Input::MouseDown());
+    EXPECT_EQ(phaseOfNextFrame(), TouchPhase::Ended);
+    EXPECT_EQ(phaseOfNextFrame(), std::nullopt);
+
+    app.Press({10, 10});
+    window.MoveTo({15, 10});
+    window.MoveTo({30, 5});
+    EXPECT_EQ(phaseOfNextFrame(), TouchPhase::Moved);
+    EXPECT_EQ(Input::Touches()[0].delta, Vec2(20, -5));
+    EXPECT_EQ(phaseOfNextFrame(), TouchPhase::Stationary);
+    app.SetFocus(false);
+    window.Push(FocusEvent{true});
+    EXPECT_EQ(phaseOfNextFrame(), TouchPhase::Canceled);
+}
+
+}  // namespace
+}  // namespace kernel_test

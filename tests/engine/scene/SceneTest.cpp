@@ -1,0 +1,252 @@
+#include "Probe.h"
+#include "engine/scene/Scenes.h"
+
+namespace kernel_test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+class Scene : public ::testing::Test {
+protected:
+    support::TestApp app{RegisterProbes};
+};
+
+TEST_F(Scene, SpaceIsLeftHandedWithEulerOrderZXY) {
+    ExpectNear(FromEuler({0, 90, 0}) * FORWARD, RIGHT);
+    ExpectNear(FromEuler({0, 90, 0}) * RIGHT, -FORWARD);
+    ExpectNear(FromEuler({90, 90, 90}) * RIGHT, RIGHT);
+    ExpectNear(FromEuler({90, 90, 0}) * UP, RIGHT);
+    ExpectNear(ToEuler(FromEuler({-30, 400, -20})), {330, 40, 340});
+    EXPECT_EQ(ToEuler(FromEuler({0, 0, 20}) * FromEuler({0, 0, -20})), Vec3{});
+    ExpectNear(LookRotation({1, 1, 0}) * FORWARD, Normalized(Vec3{1, 1, 0}));
+}
+
+TEST_F(Scene, FloatsAreNotFused) {
+    volatile float a = 1 + 0x1p-12f;
+    volatile float square = a * a;
+    EXPECT_EQ(a * a - square, 0);
+}
+
+TEST_F(Scene, ReparentingKeepsTheWorldPoseEvenUnderAMirror) {
+    for (const char* scale : {"[2, 2, 2]", "[-2, 2, 2]"}) {
+        auto& parent = app.Spawn(fmt::format("{{position: [1, 2, 3], rotation: [10, 90, 0], scale: {}}}", scale));
+        auto& child = app.Spawn("{position: [5, 0, 0], rotation: [0, 30, 40], scale: 3}");
+        child.SetParent(parent);
+        ExpectNear(child.Position(), {5, 0, 0});
+        ExpectNear(child.EulerAngles(), {0, 30, 40});
+        ExpectNear(child.LossyScale(), {3, 3, 3});
+        ExpectNear(child.InverseTransformPoint(child.TransformPoint({1, 2, 3})), {1, 2, 3});
+
+        parent.Translate(UP, Space::World);
+        ExpectNear(child.Position(), {5, 1, 0});
+        EXPECT_THROW(parent.SetParent(child), std::logic_error);
+        EXPECT_THROW(parent.Child(1), std::out_of_range);
+    }
+}
+
+TEST_F(Scene, DestroyWaitsForTheEndOfTheFrameAndDestroyNowDoesNot) {
+    Ref<SceneObject> later = app.Spawn("{name: Later, children: [{name: Child, Probe: }]}");
+    const Ref<Probe> probe = later->GetComponentInChildren<Probe>();
+    TakeTrace();
+    Destroy(later);
+    EXPECT_EQ(FindComponent<Probe>(), probe);
+    app.Step();
+    EXPECT_THAT(TakeTrace(), ElementsAre("Child.disable", "Child.destroy"));
+    EXPECT_FALSE(later || probe || FindComponent<Probe>());
+    EXPECT_THROW(probe->Add(1), std::logic_error);
+
+    Probe& running = *app.Spawn("Probe: {number: 7}").GetComponent<Probe>();
+    DestroyNow(running.Object());
+    EXPECT_FALSE(Ref(running));
+    EXPECT_EQ(running.number, 7) << "the memory lasts to the end of the frame";
+    EXPECT_FALSE(probe) << "a reused slot does not revive old references";
+    EXPECT_EQ(ObjectCount(), 0);
+}
+
+TEST_F(Scene, HooksRunInsideTheCopyFromAListCollectedFirst) {
+    app.Spawn("{name: A, Disowner: , children: [{name: B, Probe: }, {name: C, Probe: {enabled: false}}]}");
+    EXPECT_THAT(TakeTrace(), ElementsAre("A.create", "B.create", "C.create", "A.enable", "B.enable"));
+}
+
+TEST_F(Scene, AnInactiveObjectIsCreatedAtItsFirstActivationOnly) {
+    auto& object = app.Spawn("{name: A, active: false, Stepper: }");
+    app.Step();
+    EXPECT_THAT(TakeTrace(), IsEmpty());
+    EXPECT_FALSE(FindComponent<Probe>());
+
+    object.SetActive(true);
+    app.Step();
+    EXPECT_THAT(TakeTrace(), ElementsAre("A.create", "A.enable", "A.start", "A.fixed", "A.update", "A.late"));
+    object.SetActive(false);
+    object.SetActive(true);
+    app.Step();
+    EXPECT_THAT(TakeTrace(), ElementsAre("A.disable", "A.enable", "A.fixed", "A.update", "A.late"));
+}
+
+TEST_F(Scene, ADeclaredOrderHoldsForItsHookOnly) {
+    app.Spawn("children: [{name: A, Stepper: }, {name: B, EarlyStepper: }]");
+    app.Step();
+    EXPECT_THAT(TakeTrace(), ElementsAre("A.create", "B.create", "A.enable", "B.enable", "B.start", "A.start",
+                                         "A.fixed", "B.fixed", "A.update", "B.update", "A.late", "B.late"));
+}
+
+TEST_F(Scene, AnExceptionEndsOneHook) {
+    app.Spawn("children: [{name: A, Stepper: {throwsIn: update}}, {name: B, Stepper: }]");
+    app.Step();
+    EXPECT_THAT(TakeTrace(), ::testing::IsSupersetOf({"B.update", "A.late"}));
+    EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("thrown on purpose")));
+}
+
+TEST_F(Scene, FixedStepsCoverEachFrameExactly) {
+    struct Mover : Component {
+        void FixedUpdate() override {
+            distance += Time::Delta();
+            longest = std::max(longest, Time::Delta());
+        }
+        float distance = 0;
+        float longest = 0;
+    };
+    auto& mover = CreateObject("Mover").AddComponent<Mover>();
+    for (const auto& [frameTime, scale] : {std::pair{1.0 / 144, 1.0f}, {1.0 / 30, 1.0f}, {1.0 / 60, 4.0f}}) {
+        app.Device().clock->frameTime = frameTime;
+        Time::SetScale(scale);
+        mover.distance = 0;
+        app.Step();
+        EXPECT_NEAR(mover.distance, frameTime * scale, 1e-6);
+        EXPECT_LE(mover.longest, App().Settings().maxFixedStep);
+    }
+}
+
+TEST_F(Scene, ALoadIsHeldAtNineTenthsAndKeptObjectsSurviveIt) {
+    app.AddFile(App().Settings().scenes[1] + ".yaml", "children: [{name: New, Stepper: }]");
+    const Ref<SceneObject> dropped = CreateObject("Dropped");
+    const Ref<SceneObject> kept = CreateObject("Kept");
+    KeepAcrossScenes(*kept);
+    Scenes::OnLoaded.Subscribe(kept, [](int index) { Trace(fmt::format("loaded {}", index)); });
+
+    const auto load = Scenes::LoadAsync(1);
+    load->allowActivation = false;
+    app.Step(5);
+    EXPECT_EQ(load->progress, 0.9f);
+    EXPECT_TRUE(dropped);
+
+    load->allowActivation = true;
+    app.Step();
+    EXPECT_TRUE(load->isDone && kept && !dropped);
+    EXPECT_THAT(TakeTrace(), ElementsAre("New.create", "New.enable", "loaded 1", "New.start", "New.fixed", "New.update",
+                                         "New.late"));
+}
+
+// Routines and delayed calls
+
+Routine Say(std::string word, float after) {
+    co_await Seconds(after);
+    Trace(word);
+}
+
+Routine SayAround(std::string word) {
+    Trace("begin");
+    co_await Say(word, 0);
+    co_await EndOfFrame();
+    Trace("drawn");
+}
+
+Routine Fail() {
+    co_await NextFrame();
+    throw std::runtime_error("thrown on purpose");
+}
+
+Routine DestroySelf(Ref<Component> owner) {
+    co_await NextFrame();
+    DestroyNow(owner->Object());
+    Trace("survived");
+    co_await NextFrame();
+    Trace("resumed after destruction");
+}
+
+class Routines : public Scene {
+protected:
+    void SetUp() override { TakeTrace(); }
+
+    Probe& owner = CreateObject("Owner").AddComponent<Probe>();
+};
+
+TEST_F(Routines, RunToTheirFirstWaitAndResumeBetweenUpdateAndLateUpdate) {
+    app.Spawn("{name: S, Stepper: }");
+    app.Step();
+    TakeTrace();
+    owner.Invoke("call", 0, [] { Trace("call"); });
+    owner.StartRoutine(SayAround("inner"));
+    EXPECT_THAT(TakeTrace(), ElementsAre("begin"));
+    app.Step();
+    EXPECT_THAT(TakeTrace(), ElementsAre("S.fixed", "S.update", "inner", "call", "S.late", "drawn"));
+}
+
+TEST_F(Routines, ThoseDueTogetherResumeInTheOrderTheyBeganToWait) {
+    owner.StartRoutine(Say("first", 1));
+    owner.StartRoutine(Say("second", 0.999f));
+    app.Step(59);
+    EXPECT_THAT(TakeTrace(), IsEmpty());
+    app.Step();
+    EXPECT_THAT(TakeTrace(), ElementsAre("first", "second"));
+}
+
+TEST_F(Routines, EndWhenStoppedOrDeactivatedWhileDelayedCallsGoOn) {
+    const RoutineHandle stopped = owner.StartRoutine(Say("stopped", 0));
+    owner.StopRoutine(stopped);
+    const RoutineHandle running = owner.StartRoutine(Say("deactivated", 0));
+    EXPECT_TRUE(running.IsRunning());
+    owner.Invoke("kept", 0, [] { Trace("kept"); });
+    owner.Invoke("cancelled", 0, [] { Trace("cancelled"); });
+    owner.CancelInvoke("cancelled");
+
+    owner.Object().SetActive(false);
+    EXPECT_FALSE(owner.StartRoutine(SayAround("inactive")).IsRunning());
+    owner.Object().SetActive(true);
+    app.Step(2);
+    owner.StopRoutine(stopped);
+    EXPECT_THAT(TakeTrace(), ElementsAre("Owner.disable", "Owner.enable", "kept"));
+}
+
+TEST_F(Routines, MayThrowOrDestroyTheirOwner) {
+    owner.StartRoutine(Fail());
+    owner.StartRoutine(DestroySelf(owner));
+    owner.Invoke("lost", 1, [] { Trace("lost"); });
+    app.Run(2);
+    EXPECT_THAT(TakeTrace(), ElementsAre("Owner.disable", "Owner.destroy", "survived"));
+    EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("thrown on purpose")));
+}
+
+// Events
+
+TEST_F(Scene, EventsAllowDuplicatesAndEndWithTheirOwner) {
+    Event<int> event;
+    Probe& probe = CreateObject("A").AddComponent<Probe>();
+    event.Subscribe(&probe, &Probe::Add);
+    event.Subscribe(&probe, &Probe::Add);
+    event.Raise(1);
+    event.Unsubscribe(&probe, &Probe::Add);
+    event.Raise(10);
+    DestroyNow(probe.Object());
+    event.Raise(100);
+    EXPECT_EQ(probe.number, 12);
+    EXPECT_FALSE(event.HasSubscribers());
+}
+
+TEST_F(Scene, EventsAreRaisedFromASnapshotAndReentrantly) {
+    Event<int> event;
+    Subscription second{};
+    event.Subscribe(ApplicationLifetime(), [&](int depth) {
+        Trace(fmt::format("first {}", depth));
+        event.Unsubscribe(second);
+        if (depth == 0) event.Raise(1);
+    });
+    second = event.Subscribe(ApplicationLifetime(), [](int depth) { Trace(fmt::format("second {}", depth)); });
+    event.Raise(0);
+    EXPECT_THAT(TakeTrace(), ElementsAre("first 0", "first 1", "second 0"));
+}
+
+}  // namespace
+}  // namespace kernel_test
