@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/Collider.h"
 #include "engine/scene/Component.h"
 
 namespace sablewing::QXJ {

@@ -1,0 +1,37 @@
+#include "run/finish/RegisterFinish.h"
+
+#include "engine/content/Registry.h"
+#include "run/camera/CameraManager.h"
+#include "run/finish/EndLevelSpeed.h"
+#include "run/finish/FinishDoor.h"
+#include "run/finish/FinishDoorUI.h"
+#include "run/finish/FinishLineBehaviour.h"
+#include "run/finish/FinishLineController.h"
+#include "run/finish/Objective.h"
+#include "run/finish/SizeComparer.h"
+#include "run/finish/SizeObjectiveAsset.h"
+#include "run/finish/SizeUI.h"
+#include "run/finish/SizeUIManager.h"
+
+namespace sablewing::QXJ {
+
+void RegisterFinish(engine::Registry& registry) {
+    // Labels follow the camera's pose of this frame, not of the last.
+    registry.Add<SizeUIManager>().After<CameraManager>(engine::Hook::LateUpdate);
+    registry.Add<SizeObjectiveAsset>().InFolder("assets/monuments");
+    registry.Add<FinishLineBehaviour>();
+    registry.Add<FinishLineController>();
+    registry.Add<FinishDoor>();
+    registry.Add<FinishDoorUI>();
+    registry.Add<SizeComparer>();
+    registry.Add<SizeObjective>();
+    registry.Add<BonusObjective>();
+    registry.Add<EndLevelSpeed>();
+    registry.Add<FastForwardUI>();
+    registry.Add<SizeObjectiveUI>();
+    registry.Add<SizeCharacterUI>();
+    registry.Add<CharacterFakeUI>();
+    registry.Add<FloorFakeUI>();
+}
+
+}  // namespace sablewing::QXJ

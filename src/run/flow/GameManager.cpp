@@ -1,0 +1,218 @@
+#include "run/flow/GameManager.h"
+
+#include "core/controls/ControlManager.h"
+#include "core/controls/SimpleGameControls.h"
+#include "core/haptics/HapticsManager.h"
+#include "meta/currency/CoinManager.h"
+#include "meta/currency/CurrenciesManager.h"
+#include "meta/screens/InterfaceManager.h"
+#include "presentation/audio/AudioManager.h"
+#include "run/character/CharacterNeckController.h"
+#include "run/flow/AudioEvents.h"
+#include "run/flow/Library.h"
+#include "run/pet/PetModel.h"
+#include "services/ads/AdManager.h"
+#include "services/native/VQJNative.h"
+
+namespace sablewing::QXJ {
+
+using Tarnwell::Audio::AudioManager;
+using Tarnwell::Controls::ControlManager;
+using Tarnwell::MobileToolkit::Ads::AdManager;
+using Tarnwell::MobileToolkit::Ads::AdType;
+namespace TWAnalytics = Tarnwell::MobileToolkit::Analytics::TWAnalytics;
+
+namespace {
+
+constexpr int SKIN_COUNT = 6;
+/// Levels from one request for a rating to the next.
+constexpr int RATE_DIALOG_PERIOD = 5;
+/// Seconds that the coins wait for the win screen to settle.
+constexpr float COIN_BURST_DELAY = 0.5f;
+
+void UnlockFirst(std::vector<bool>& unlocked, int count) {
+    for (int i = 0; i < std::ssize(unlocked); ++i) unlocked[i] = i < count;
+}
+
+/// A stored list stays as it is, whatever its length.
+void FillIfEmpty(std::vector<bool>& unlocked, int freeSkins) {
+    if (!unlocked.empty()) return;
+    unlocked.resize(SKIN_COUNT);
+    UnlockFirst(unlocked, freeSkins);
+}
+
+}  // namespace
+
+GameManager::GameManager() = default;
+GameManager::~GameManager() = default;
+
+void GameManager::Describe(engine::TypeInfo<GameManager>& type) {
+    type.Base<LevelBasedGameManager>();
+    type.Field("m_MinTimeBetweenFullScreenAds", &GameManager::m_MinTimeBetweenFullScreenAds);
+    type.Field("m_MaxTimeBetweenFullScreenAds", &GameManager::m_MaxTimeBetweenFullScreenAds);
+}
+
+void GameManager::HandleCreate() {
+    InitializeGameType(InterfaceManager::Instance());
+
+    data = Brackenmill::SaveSystem::Save::Load<Data>();
+    FillIfEmpty(data->CharacterSkinsUnlocked, 1);
+    FillIfEmpty(data->RingSkinsUnlocked, 1);
+    FillIfEmpty(data->PetSkinsUnlocked, 0);
+
+    m_GameControls = std::make_unique<Tarnwell::Controls::SimpleGameControls>();
+    ControlManager::Instance().SetExclusiveControllable(m_GameControls.get());
+
+    AudioManager::SetAudioEnabled(data->sounds);
+    Tarnwell::Haptics::HapticsManager::SetHapticsEnabled(data->vibrations);
+}
+
+void GameManager::Start() {
+    InMenu();
+    ManageTimeBetweenFullScreenAds();
+}
+
+void GameManager::Update() {
+    ControlManager::Instance().ManualUpdate();
+}
+
+void GameManager::InMenu() {
+    hasWin = false;
+    Hub().ChangeState(State::MENU);
+}
+
+void GameManager::InGame() {
+    TWAnalytics::LogLevelStarted(data->level);
+    Hub().ChangeState(State::INGAME);
+}
+
+void GameManager::InWin() {
+    Hub().ChangeState(State::WIN);
+}
+
+void GameManager::InLose() {
+    Hub().ChangeState(State::LOSE);
+}
+
+void GameManager::InSettings() {
+    Hub().ChangeState(State::SETTINGS);
+}
+
+void GameManager::InShop() {
+    Hub().ChangeState(State::SKIN);
+}
+
+void GameManager::InChestRoom() {
+    Hub().ChangeState(State::CHEST_ROOM);
+}
+
+void GameManager::InQuizzUI() {
+    Hub().ChangeState(State::QUIZZ_UI);
+}
+
+bool GameManager::IsInMainMenu() const {
+    const StateManager& hub = Hub();
+    return hub.currentState == State::MENU && hub.previousState != State::SKIN && hub.previousState != State::SETTINGS;
+}
+
+void GameManager::Win() {
+    TWAnalytics::LogLevelSuccess(data->level, CharacterNeckController::Instance()->RingCount());
+    hasWin = true;
+    InWin();
+    ++data->level;
+    onWin.Raise();
+    canPlay = false;
+    AudioManager::Play(AudioEvents::Win);
+    AudioManager::Play(AudioEvents::Applause);
+
+    const Library& library = *Library::Instance();
+    if (!library.m_AdAfterNextButton)
+        Invoke("ShowInterstitialAds", library.m_ShowAdsDelay, [this] { ShowInterstitialAds(); });
+    if (data->level % RATE_DIALOG_PERIOD == 0) Tarnwell::MobileToolkit::Native::VQJNative::Dialogs().ShowRateDialog();
+}
+
+void GameManager::Lose() {
+    LevelBasedGameManager::Lose();
+    hasWin = false;
+    InLose();
+    canPlay = false;
+    AudioManager::Play(AudioEvents::Lose);
+}
+
+void GameManager::Skip() {
+    ++data->level;
+}
+
+void GameManager::AddKey(int addValue) {
+    data->AddKey(addValue);
+    OnKeyCountUpdated.Raise();
+}
+
+void GameManager::RemoveKey(int removeValue) {
+    data->RemoveKey(removeValue);
+    OnKeyCountUpdated.Raise();
+}
+
+void GameManager::ShowInterstitialAds() {
+    if (data->level >= Library::Instance()->m_LevelBeforeFirstAd) AdManager::ShowAd(AdType::Interstitial);
+}
+
+void GameManager::ManageTimeBetweenFullScreenAds() {
+    StartRoutine(CO_ManageTimeBetweenFullScreenAds());
+}
+
+engine::Routine GameManager::CO_ManageTimeBetweenFullScreenAds() {
+    co_await engine::EndOfFrame();
+    co_await engine::EndOfFrame();
+    const bool beforeFirstAd = data->level < Library::Instance()->m_LevelBeforeFirstAd;
+    while (!AdManager::IsInitialized()) co_await engine::NextFrame();
+    AdManager::SetMaxTimeBetweenFullScreenAds(beforeFirstAd ? m_MinTimeBetweenFullScreenAds
+                                                            : m_MaxTimeBetweenFullScreenAds);
+}
+
+engine::Routine GameManager::C_InstantiateCoin(int gemGained) {
+    co_await engine::Seconds(Library::Instance()->m_InterfaceWinAppearDelay + COIN_BURST_DELAY);
+    CurrenciesManager::Instance()->m_CoinManager->InstantiateCurrency(gemGained, CoinManager::SpawnCoinType::Huge,
+                                                                      true);
+}
+
+void GameManager::SetCurrentLevel(int level) {
+    if (!Instance()) return;
+    Instance()->data->level = std::max(level, 1) - 1;
+    Instance()->InMenu();
+}
+
+void GameManager::SetKeyCount(int keyCount) {
+    if (!Instance()) return;
+    Instance()->data->KeyCount = keyCount;
+    Instance()->OnKeyCountUpdated.Raise();
+}
+
+void GameManager::SetBodySkinUnlock(int unlockCount) {
+    if (!Instance()) return;
+    UnlockFirst(Instance()->data->CharacterSkinsUnlocked, unlockCount);
+    Instance()->data->CurrentSkinCharacterID = 0;
+    OnBodySkinUpdated.Raise();
+}
+
+void GameManager::SetNeckSkinUnlock(int unlockCount) {
+    if (!Instance()) return;
+    UnlockFirst(Instance()->data->RingSkinsUnlocked, unlockCount);
+    Instance()->data->CurrentSkinRingID = 0;
+    OnNeckSkinUpdated.Raise();
+}
+
+void GameManager::SetObjectiveReached(int objectiveIndex) {
+    if (Instance()) Instance()->data->SizeObjectiveReached = objectiveIndex - 1;
+}
+
+void GameManager::SetPetID(int unlockCount) {
+    if (!Instance()) return;
+    if (const auto pet = PetModel::Instance()) pet->SetLock(true);
+    UnlockFirst(Instance()->data->PetSkinsUnlocked, unlockCount);
+    Instance()->data->CurrentSkinPetID = Data::NO_PET;
+    Instance()->InMenu();
+    OnPetSkinUpdated.Raise();
+}
+
+}  // namespace sablewing::QXJ
