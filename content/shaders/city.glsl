@@ -2,9 +2,9 @@
 // into a haze of its own towards the streets.
 #pragma property _Tint color #C6B8FF
 // The heights between which the haze thins from full to none.
-#pragma property _Haze vector -46 -6 0 0
+#pragma property _Haze vector -34 -8 0 0
 // The distance at which the city has faded away, whatever the fog.
-#pragma property _Range float 170
+#pragma property _Range float 160
 #include "shaders/common.glsl"
 
 uniform vec4 _Tint;

@@ -1,6 +1,7 @@
 #include "platform/gles/GlesDevice.h"
 
 #include <GLES3/gl31.h>
+#include <malloc.h>
 
 #include "engine/base/Log.h"
 #include "engine/render/Material.h"
@@ -18,6 +19,15 @@ using engine::RenderTexture;
 using engine::Vec2i;
 
 constexpr GLuint VIEW_BLOCK = 0;
+
+/// A software renderer allocates and frees tens of megabytes in every frame. Left alone, the C library hands them back
+/// to the system each time, and faulting them in again takes ten times as long as the geometry itself.
+void KeepFreedMemory() {
+#ifdef M_TRIM_THRESHOLD
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_MMAP_THRESHOLD, 16 << 20);
+#endif
+}
 
 void Enable(GLenum capability, bool enabled) {
     enabled ? glEnable(capability) : glDisable(capability);
@@ -52,6 +62,7 @@ void Apply(const engine::DrawCall& draw) {
 class GlesDevice final : public engine::RenderDevice {
 public:
     GlesDevice() {
+        KeepFreedMemory();
         glDisable(GL_DITHER);
         glBindBufferBase(GL_UNIFORM_BUFFER, VIEW_BLOCK, m_View.Name());
     }

@@ -18,10 +18,10 @@ public:
 
     std::vector<std::shared_ptr<engine::Mesh>> m_Towers;  ///< Of unit size, standing on the origin.
     std::shared_ptr<engine::Mesh> m_Street;               ///< A unit plane.
-    float m_BlockSize = 9;
-    float m_StreetLevel = -60;
-    engine::Vec2 m_RoofLevels{-30, -4};  ///< The lowest and the highest.
-    engine::Vec2 m_Widths{3.5f, 6};
+    float m_BlockSize = 11;
+    float m_StreetLevel = -34;
+    engine::Vec2 m_RoofLevels{-22, -3};  ///< The lowest and the highest.
+    engine::Vec2 m_Widths{4, 6.5f};
     float m_AvenueWidth = 12;  ///< Kept clear along the track.
 
 private:
