@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/events/EventSystem.h"
 #include "presentation/RegisterPresentation.h"
+#include "presentation/audio/AudioManager.h"
 #include "presentation/timeline/DOTweenDirector.h"
 #include "presentation/tweening/DOTweenExtensions.h"
 #include "presentation/tweening/DOTweener.h"
@@ -23,6 +24,9 @@ using DOTweeners::DOTweener;
 using support::NearColor;
 using support::NearPoint;
 using Side = DOTweenHelpers::DOTweenScreenDirection;
+
+enum class Sound { None, Win, Lose };
+ENGINE_ENUM(Sound, None, Win, Lose)
 
 class TweeningTest : public testing::Test {
 protected:
@@ -226,6 +230,18 @@ TEST_F(TweeningTest, TimelineClipsOfEachKindPlayOnRequest) {
     EXPECT_EQ(subject(faded)->GetComponent<CanvasGroup>()->Alpha(), 0);
     EXPECT_EQ(subject(filled)->GetComponent<Image>()->FillAmount(), 0.5f);
     EXPECT_TRUE(subject(sparked)->GetComponent<ParticleSystem>()->IsPlaying());
+}
+
+TEST_F(TweeningTest, ClipsAndAppearancesPlayTheirSoundsOnTime) {
+    Audio::AudioEnumAttribute::Mark<Sound>();
+    app.Spawn("base: templates/audio/audio_manager");
+    app.Spawn("DoTweenAppear: {m_PlaySound: true, m_AudioEvent: 1, m_Delay: 0.2}");
+    Director("type: DOTweenTimelineAudioTriggerClip, m_AudioEvent: 2").Play();
+    app.Run(0.1f);
+    EXPECT_TRUE(Audio::AudioManager::IsPlaying(Sound::Lose));
+    EXPECT_FALSE(Audio::AudioManager::IsPlaying(Sound::Win));
+    app.Run(0.15f);
+    EXPECT_TRUE(Audio::AudioManager::IsPlaying(Sound::Win));
 }
 
 TEST_F(TweeningTest, PausingATimelinePausesItsTween) {
