@@ -54,7 +54,8 @@ void Controllable::SetSwipeThresholds(float distance, float time, bool swipeOnMo
 // A hook may take a lock, which resets the records: none of them is used across a call of a hook.
 
 void Controllable::NotifyInputPressed(int inputId, Vec2 position, float timeStamp) {
-    Track(inputId, position, timeStamp).Initialize(position, timeStamp, ControlManager::IsPointerOverUIObject(position));
+    Track(inputId, position, timeStamp)
+        .Initialize(position, timeStamp, ControlManager::IsPointerOverUIObject(position));
     OnInputPressed(inputId, position, timeStamp);
 }
 
@@ -87,8 +88,10 @@ void Controllable::NotifyAttitudeChanged(engine::Quat orientation, float timeSta
 }
 
 bool Controllable::NotifyTapInput(int inputId, Vec2 position, float timeStamp) {
-    const bool isDouble = IsWithin(position - m_LastTapInputPos, DOUBLETAP_MAXPIXELDISTANCE) &&
-                          timeStamp - m_LastTapInputTS < DOUBLETAP_MAXDELAY;
+    // A playback counts time from 0 again, so the last tap can seem to lie in the future.
+    const float sinceLastTap = timeStamp - m_LastTapInputTS;
+    const bool isDouble = IsWithin(position - m_LastTapInputPos, DOUBLETAP_MAXPIXELDISTANCE) && sinceLastTap >= 0 &&
+                          sinceLastTap < DOUBLETAP_MAXDELAY;
     if (isDouble) {
         OnDoubleTapInput(inputId, position, timeStamp);
     } else {
