@@ -1,6 +1,7 @@
 #include "run/finish/FinishDoor.h"
 
 #include "engine/math/Random.h"
+#include "engine/render/Renderer.h"
 #include "engine/text/Numbers.h"
 #include "engine/ui/Label.h"
 #include "presentation/audio/AudioManager.h"
@@ -21,9 +22,11 @@ void FinishDoor::Describe(engine::TypeInfo<FinishDoor>& type) {
     type.Field("m_MultiplierFloorIndicator", &FinishDoor::m_MultiplierFloorIndicator);
     type.Field("m_DoorValidated", &FinishDoor::m_DoorValidated);
     type.Field("m_Color", &FinishDoor::m_Color);
+    type.Field("m_Tinted", &FinishDoor::m_Tinted);
 }
 
 void FinishDoor::HandleCreate() {
+    for (const auto& renderer : m_Tinted) renderer->SetColor(m_Color);
     m_PhysicTrigger->TriggerEnter.Subscribe(this, &FinishDoor::Open);
 }
 

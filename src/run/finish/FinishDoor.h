@@ -6,6 +6,7 @@
 
 namespace engine {
 class Label;
+class Renderer;
 }
 namespace Tarnwell::DOTweeners {
 class DOTweener;
@@ -34,7 +35,8 @@ public:
     engine::Ref<engine::Label> m_MultiplierIndicator;
     engine::Ref<engine::Label> m_MultiplierFloorIndicator;
     engine::Ref<engine::SceneObject> m_DoorValidated;  ///< Shown once the door is passed.
-    engine::Color m_Color = engine::WHITE;             ///< Tints the flying label.
+    engine::Color m_Color = engine::WHITE;             ///< Tints the flying label,
+    std::vector<engine::Ref<engine::Renderer>> m_Tinted;  ///< and these.
 
 private:
     void HandleCreate() override;

@@ -19,6 +19,7 @@
 #include "run/flow/Data.h"
 #include "run/flow/Library.h"
 #include "run/flow/VibrationManager.h"
+#include "run/level/ClipManager.h"
 #include "services/sdk/GameAnalytics.h"
 
 namespace sablewing::QXJ {
@@ -104,6 +105,8 @@ void SizeObjective::Describe(engine::TypeInfo<SizeObjective>& type) {
     type.Field("m_UnlockObjectiveDuration", &SizeObjective::m_UnlockObjectiveDuration);
     type.Field("m_UnlockObjectiveCurve", &SizeObjective::m_UnlockObjectiveCurve);
     type.Field("m_TargetBubble", &SizeObjective::m_TargetBubble);
+    type.Field("m_Figure", &SizeObjective::m_Figure);
+    type.Field("m_FigureSize", &SizeObjective::m_FigureSize);
 }
 
 void SizeObjective::Initialize(SizeComparer& sizeComparer, int index, std::shared_ptr<SizeObjectiveAsset> asset,
@@ -115,6 +118,8 @@ void SizeObjective::Initialize(SizeComparer& sizeComparer, int index, std::share
         top.y = Asset().VisualHeightByScaleAndPositionYOffsetByScale();
         m_TargetBubble->SetPosition(top + Asset().m_CharacterInDangerPositionOffset);
         SizeUIManager::Instance()->SetBubbleCharacterInDanger(*m_TargetBubble);
+        m_Figure->Object().SetLocalScale(Vec3(Asset().VisualHeight() * m_FigureSize));
+        m_Figure->Object().SetActive(true);
     }
     m_IsLock = isLock;
     if (!isLock) SetFade(1);
@@ -126,6 +131,10 @@ void SizeObjective::PlayerTrigger_TriggerEnter() {
 
     Data::Current().SizeObjectiveReached = m_Index;
     ReportObjectiveReached("monument", m_Index);
+    if (m_Figure->Object().ActiveSelf()) {
+        m_Figure->LaunchAnimation();
+        SizeUIManager::Instance()->HideBubble(*m_TargetBubble);
+    }
     m_UnlockFX->Play();
     engine::tween::Property(
         *this, [] { return 0.0f; }, [this](float fade) { SetFade(fade); }, 1.0f, m_UnlockObjectiveDuration)
@@ -137,6 +146,7 @@ void BonusObjective::Describe(engine::TypeInfo<BonusObjective>& type) {
     type.Field("m_Balloon", &BonusObjective::m_Balloon);
     type.Field("m_BalloonFly", &BonusObjective::m_BalloonFly);
     type.Field("m_UnlockFxTransform", &BonusObjective::m_UnlockFxTransform);
+    type.Field("m_BalloonColors", &BonusObjective::m_BalloonColors);
 }
 
 void BonusObjective::Initialize(SizeComparer& sizeComparer, int index, std::shared_ptr<SizeObjectiveAsset> asset,
@@ -144,6 +154,8 @@ void BonusObjective::Initialize(SizeComparer& sizeComparer, int index, std::shar
     Objective::Initialize(sizeComparer, index, std::move(asset), isLock);
     SetFade(1);
     m_MeshFilter->Translate(engine::UP * m_MeshFilter->LocalScale().y, engine::Space::World);
+    if (m_BalloonColors.empty()) return;
+    m_Balloon->GetComponentInChildren<engine::Renderer>()->SetColor(m_BalloonColors[index % m_BalloonColors.size()]);
 }
 
 void BonusObjective::PlayerTrigger_TriggerEnter() {

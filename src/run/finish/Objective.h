@@ -17,6 +17,7 @@ class DOTweener;
 
 namespace sablewing::QXJ {
 
+class CharacterInDanger;
 class PhysicTrigger;
 class SizeComparer;
 class SizeObjectiveAsset;
@@ -75,6 +76,8 @@ public:
     float m_UnlockObjectiveDuration = 1;  ///< Seconds.
     engine::Curve m_UnlockObjectiveCurve = engine::Curve::Linear();
     engine::Ref<engine::SceneObject> m_TargetBubble;  ///< The cry for help follows it.
+    engine::Ref<CharacterInDanger> m_Figure;  ///< Under that anchor, inactive; flown out when the monument is unlocked.
+    float m_FigureSize = 0.11f;  ///< As a share of the monument's height.
 
 private:
     void PlayerTrigger_TriggerEnter() override;
@@ -93,6 +96,7 @@ public:
     engine::Ref<engine::SceneObject> m_Balloon;
     engine::Ref<Tarnwell::DOTweeners::DOTweener> m_BalloonFly;
     engine::Ref<engine::SceneObject> m_UnlockFxTransform;  ///< Where the burst plays.
+    std::vector<engine::Color> m_BalloonColors;  ///< Taken in turn along the row.
 
 private:
     void PlayerTrigger_TriggerEnter() override;

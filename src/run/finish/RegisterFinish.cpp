@@ -7,6 +7,7 @@
 #include "run/finish/FinishDoorUI.h"
 #include "run/finish/FinishLineBehaviour.h"
 #include "run/finish/FinishLineController.h"
+#include "run/finish/FinishScenery.h"
 #include "run/finish/Objective.h"
 #include "run/finish/SizeComparer.h"
 #include "run/finish/SizeObjectiveAsset.h"
@@ -18,6 +19,8 @@ namespace sablewing::QXJ {
 void RegisterFinish(engine::Registry& registry) {
     // Labels follow the camera's pose of this frame, not of the last.
     registry.Add<SizeUIManager>().After<CameraManager>(engine::Hook::LateUpdate);
+    registry.Add<FinishFog>().After<CameraManager>(engine::Hook::LateUpdate);
+    registry.Add<ShrinkNearCamera>().After<CameraManager>(engine::Hook::LateUpdate);
     registry.Add<SizeObjectiveAsset>().InFolder("assets/monuments");
     registry.Add<FinishLineBehaviour>();
     registry.Add<FinishLineController>();

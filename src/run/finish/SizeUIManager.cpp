@@ -66,6 +66,10 @@ void SizeUIManager::SetBubbleCharacterInDanger(SceneObject& anchor) {
     m_BubbleCharacterInDanger->SetActive(true);
 }
 
+void SizeUIManager::HideBubble(const SceneObject& anchor) {
+    if (m_CharacterInDanger.Get() == &anchor) m_BubbleCharacterInDanger->SetActive(false);
+}
+
 void SizeUIManager::StateManager_UpdateStateChange() {
     if (!GameManager::Instance()->IsInMainMenu()) return;
     for (const auto& entry : m_ObjectiveUITransormDictionary) engine::Destroy(entry.label->Object());

@@ -25,6 +25,8 @@ public:
     SizeObjectiveUI& AddObjectiveUI(const Objective& objective, engine::SceneObject& anchor);
     /// Only the first call of a level counts.
     void SetBubbleCharacterInDanger(engine::SceneObject& anchor);
+    /// Takes the bubble away, if it is this anchor that it follows.
+    void HideBubble(const engine::SceneObject& anchor);
     void Active(bool active);
 
     engine::Ref<engine::Canvas> m_MainCanvas;  ///< Gives the scale from canvas units to pixels.
