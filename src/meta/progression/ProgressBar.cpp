@@ -19,7 +19,6 @@ void ProgressBar::Describe(engine::TypeInfo<ProgressBar>& type) {
     type.Field("m_Speed", &ProgressBar::m_Speed);
 }
 
-/// Its canvas first shows when the first run has already begun, so it has missed that change of state.
 void ProgressBar::Start() {
     StateManager::Instance()->UpdateStateChange.Subscribe(this, &ProgressBar::StateManager_UpdateStateChange);
     FinishLineBehaviour::OnFinishLineReached.Subscribe(this, &ProgressBar::Hide);

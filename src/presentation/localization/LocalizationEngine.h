@@ -31,7 +31,7 @@ public:
 
     static void Describe(engine::TypeInfo<LocalizationEngine>& type);
 
-    /// `GetText("Generic/Get", Case::UpperCase, {"X", "3"})` is "GET 3".
+    /// `GetText("Generic/Get", Case::UpperCase, {"X", "3"})` is "GET X3".
     static std::string GetText(std::string_view id, Case casing, const Variables& variables = {});
     static std::string GetText(std::string_view id, const Variables& variables = {});
     /// With its placeholders still in it.
