@@ -1,0 +1,203 @@
+#include <gmock/gmock.h>
+
+#include "core/pooling/ObjectPool.h"
+#include "engine/render/Renderer.h"
+#include "run/character/RingNeckPoolManager.h"
+#include "run/character/SmoothDamper.h"
+#include "Stage.h"
+#include "run/elements/ColorChangerTrigger.h"
+#include "run/fever/FeverMode.h"
+#include "run/pet/PetModel.h"
+#include "run/pet/PetNeckController.h"
+#include "run/skins/PetSkin.h"
+
+namespace sablewing::QXJ {
+namespace {
+
+using engine::Vec3;
+
+TEST(Neck, ReportsEachRequestAndEndsWhole) {
+    struct Case {
+        int before, change;
+        bool byObstacle;
+        RingNeckChange expected;
+        int capacity;
+    };
+    const Case cases[] = {
+        {5, 3, false, {true, true, 8, false, 3}, 60},
+        {5, -2, false, {false, true, 3, false, -2}, 60},
+        {20, -7, true, {false, true, 13, true, -7}, 60},
+        {2, -3, true, {}, 60},
+        {0, -1, false, {}, 60},
+        {0, 1, false, {true, true, 1, false, 1}, 60},
+        {9, 0, false, {false, true, 9, false, 0}, 60},
+        {60, 1, false, {true, true, 61, false, 1}, 61},
+        {40, 1960, false, {true, false, 2000, false, 1960}, 1500},
+    };
+    Stage stage;
+    std::vector<RingNeckChange> changes;
+    stage.Neck().OnRingNeckChanged.Subscribe(stage.session, [&](const RingNeckChange& c) { changes.push_back(c); });
+    for (const Case& test : cases) {
+        SCOPED_TRACE(fmt::format("{} {:+}", test.before, test.change));
+        stage.SetRings(test.before);
+        changes.clear();
+        if (test.change >= 0) {
+            stage.Neck().AddRingNeck(test.change, false);
+        } else {
+            EXPECT_TRUE(stage.Neck().TryRemoveRingNeck(-test.change, test.byObstacle));
+        }
+        stage.Run(1);
+        EXPECT_THAT(changes, testing::ElementsAre(test.expected));
+        EXPECT_EQ(stage.Neck().RingMaxCount(), test.capacity);
+        EXPECT_TRUE(Stage::IsWhole(stage.Neck()));
+    }
+    EXPECT_FALSE(stage.Logged("Instanciating at runtime"));
+}
+
+TEST(Neck, KeepsItsMinimum) {
+    Stage stage;
+    RingNeckChange last;
+    stage.Neck().OnRingNeckChanged.Subscribe(stage.session, [&](const RingNeckChange& change) { last = change; });
+    stage.Neck().m_MinRingCount = 1;
+    for (int removed : {2, 3}) {
+        stage.SetRings(2);
+        stage.Neck().TryRemoveRingNeck(removed, false);
+        EXPECT_EQ(last, (RingNeckChange{false, removed == 2, 1, false, -removed}));
+    }
+}
+
+TEST(Neck, IsAsTallAsTheGameSaysAndTakesARingWithinAThirdOfASecond) {
+    Stage stage;
+    for (int rings : {0, 10, 59}) {
+        stage.SetRings(rings);
+        stage.Neck().AddRingNeck(1, false);
+        stage.Run(1 / 3.0f);
+        EXPECT_TRUE(stage.Neck().RingNecks()[rings]->IsShown());
+        stage.Run(0.3f);
+        EXPECT_NEAR(stage.HeadObject().Position().y + 0.38f, Library::GetPlayerHeight(), 0.09f);
+    }
+}
+
+TEST(Neck, ALostRingIsNotShownByAnOlderWave) {
+    Stage stage;
+    Library::Instance()->m_MexicanWaveDelay = 0.1f;
+    stage.SetRings(20);
+    for (int wave = 0; wave < 2; ++wave) {
+        stage.Neck().AddRingNeck(1, false);
+        stage.Run(0.4f);
+    }
+    stage.Neck().TryRemoveRingNeck(4, false);
+    stage.Run(3);
+    EXPECT_TRUE(Stage::IsWhole(stage.Neck()));
+}
+
+TEST(Neck, RingsComeBackFromThePoolReadyForAWave) {
+    Stage stage;
+    for (int level = 0; level < 4; ++level) {
+        stage.Neck().AddRingNeck(90, false);
+        stage.Retry();
+        EXPECT_EQ(RingNeckPoolManager::Instance()->m_RingPool_Remote->BusyCount(), Library::MaxNeckCount);
+        EXPECT_EQ(engine::FindComponents<Head>(engine::Search::IncludeInactive).size(), 1u);
+    }
+    stage.Neck().AddRingNeck(90, false);
+    stage.Run(1);
+    EXPECT_TRUE(Stage::IsWhole(stage.Neck()));
+}
+
+TEST(Neck, GatesRepaintItExceptInFeverWhichEndsInTheNewColour) {
+    Stage stage;
+    const auto worn = [&] {
+        return std::set{stage.Neck().RingNecks()[2]->m_Renderers[0]->SharedMaterial(),
+                        stage.HeadObject().Find("Face")->GetComponent<engine::Renderer>()->SharedMaterial()};
+    };
+    const Library& library = *Library::Instance();
+    ColorChangerTrigger::OnColorChangerIsTrigger.Raise(GameplayColors::Yellow, false);
+    EXPECT_EQ(worn(), std::set{library.m_GameplayMaterials[2]});
+
+    stage.Runner().FeverMode().StartFeverMode();
+    ColorChangerTrigger::OnColorChangerIsTrigger.Raise(GameplayColors::Red, true);
+    EXPECT_EQ(worn(), std::set{library.m_FeverMaterial});
+    EXPECT_FALSE(stage.Neck().TryRemoveRingNeck(3, true));
+    EXPECT_EQ(stage.Neck().RingCount(), 5);
+
+    stage.Runner().FeverMode().StopFeverMode();
+    EXPECT_EQ(worn(), std::set{library.m_GameplayMaterials[0]});
+}
+
+TEST(Neck, DeveloperKeysWorkOnlyInDevelopmentBuilds) {
+    for (bool development : {false, true}) {
+        Stage stage("", {.isDevelopmentBuild = development});
+        stage.PressKey(engine::Key::A);
+        stage.PressKey(engine::Key::M);
+        EXPECT_EQ(stage.Neck().RingCount(), development ? 6 : 5);
+        EXPECT_EQ(stage.Runner().InFeverMode(), development);
+    }
+}
+
+TEST(SmoothDamper, LagsMoreAlongTheChainAndKeepsItsRestWhenRefilled) {
+    support::TestApp app(RegisterShipped);
+    auto& scene = app.Spawn(R"(
+children:
+  - name: Root
+    SmoothDamper:
+      {m_AutoInitialize: true, m_AutoUpdate: true, m_UseNeckControllerInstance: false, m_Followers: [/Links/*],
+       m_XDamping: &lag {m_UseDamping: true, m_DampingFactor: 0.1, m_MultiplierDampingFactor: 0.5}, m_YDamping: *lag}
+  - {name: Links, children: [{name: Link, position: [0, 1, 0], repeat: {count: 3, step: [0, 1, 0]}}]}
+)");
+    SmoothDamper& chain = *scene.GetComponentInChildren<SmoothDamper>();
+    chain.Object().SetPosition({1, 0.5f, 2});
+    app.Step();
+    for (int i = 0; i < 3; ++i) {
+        float velocity = 0;
+        const Vec3 position = chain.m_Followers[i]->Position();
+        EXPECT_NEAR(position.x, engine::SmoothDamp(0, 1, velocity, 0.1f * (0.5f * i + 1), 1 / 60.0f), 1e-5);
+        EXPECT_FLOAT_EQ(position.z, 2);
+    }
+    EXPECT_LT(chain.m_Followers[0]->Up().x, -0.5f);
+
+    chain.Fill(chain.m_Followers);
+    app.Run(3);
+    EXPECT_NEAR(glm::distance(chain.m_Followers[2]->Position(), Vec3(1, 3.5f, 2)), 0, 1e-3);
+
+    chain.Active(false);
+    chain.Object().SetPosition({});
+    app.Step();
+    EXPECT_FLOAT_EQ(chain.m_Followers[2]->Position().z, 2);
+}
+
+TEST(Pet, MirrorsTheRunnersNeck) {
+    Stage stage;
+    stage.Saved().CurrentSkinPetID = 1;
+    stage.Retry();
+    stage.Go();
+    for (int change : {4, -2, 0, 120, -200, 3}) {
+        SCOPED_TRACE(change);
+        if (change >= 0) {
+            stage.Neck().AddRingNeck(change, true);
+        } else {
+            stage.Neck().TryRemoveRingNeck(-change, false);
+        }
+        stage.Run(1);
+        EXPECT_EQ(PetNeckController::Instance()->RingCount(), stage.Neck().RingCount());
+        EXPECT_TRUE(Stage::IsWhole(*PetNeckController::Instance()));
+    }
+    EXPECT_LT(glm::distance(PetModel::Instance()->Object().Position(), stage.Feet()), 1.5f);
+}
+
+TEST(Pet, LeavesNothingBehindWhenTheShopReplacesIt) {
+    Stage stage;
+    EXPECT_FALSE(PetModel::Instance()->InGamePetSkin().PetObject());
+    for (int id = 0; id < 6; ++id) {
+        GameManager::Instance()->InShop();
+        stage.Saved().CurrentSkinPetID = id;
+        PetModel::Instance()->InGamePetSkin().InitializePetSkin(Library::Instance()->GetPetSkin(id));
+        stage.Step(2);
+        stage.Retry();
+        EXPECT_EQ(RingNeckPoolManager::Instance()->m_OptimizedRingPoolPet->BusyCount(), Library::MaxNeckCount);
+        EXPECT_EQ(engine::FindComponents<PetHead>(engine::Search::IncludeInactive).size(), 1u);
+        EXPECT_TRUE(Stage::IsWhole(*PetNeckController::Instance()));
+    }
+}
+
+}  // namespace
+}  // namespace sablewing::QXJ
