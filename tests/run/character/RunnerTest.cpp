@@ -241,7 +241,7 @@ TEST(RingCount, ShowsTheCountAndFloatsAllButTheLossesToObstacles) {
     stage.Neck().TryRemoveRingNeck(2, false);
     stage.Neck().TryRemoveRingNeck(4, true);
     stage.Step(2);
-    EXPECT_THAT(support::ShownTexts(), testing::AllOf(Contains("12"), Contains("+13"), Contains("-2"), Not(Contains("-4"))));
+    EXPECT_THAT(support::ShownTexts(), testing::AllOf(Contains("12"), Contains("+13"), Contains("-2"), testing::Not(Contains("-4"))));
 }
 
 }  // namespace
