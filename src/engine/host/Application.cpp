@@ -120,6 +120,8 @@ void Application::RunFrame() {
 
 void Application::Simulate() {
     World& world = World::Get();
+    // What was destroyed after the last frame's sweep must not live through another frame.
+    world.DestroyDue();
     log::Guard("loading a scene", [] { System<SceneLoader>().Advance(); });
 
     System<InputState>().BeginFrame();

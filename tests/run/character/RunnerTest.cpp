@@ -1,18 +1,18 @@
 #include <gmock/gmock.h>
 
+#include "Stage.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Image.h"
 #include "run/camera/CameraManager.h"
 #include "run/character/MoveLateral.h"
-#include "Stage.h"
 #include "run/character/Zipline.h"
 #include "run/elements/PhysicTrigger.h"
 #include "run/fever/FeverGauge.h"
 #include "run/fever/FeverMode.h"
-#include "engine/physics/Collider.h"
 #include "support/Ui.h"
 
 namespace sablewing::QXJ {
@@ -209,7 +209,8 @@ TEST(Camera, KeepsTheWholeNeckAndTwoSecondsOfTrackInView) {
             for (Vec3 point : {Vec3(-2, 0, 0), Vec3(2, 0, 0), Vec3(-2, 0, 30), Vec3(2, 0, 30), hat}) {
                 const Vec2 at = Vec2(CameraManager::Instance()->Camera().WorldToScreenPoint(point)) / Vec2(size);
                 // The banner takes the foot of the screen, and the counters its top.
-                EXPECT_TRUE(at.x > 0 && at.x < 1 && at.y > 0.1f && at.y < 0.85f) << rings << ": " << at.x << ", " << at.y;
+                EXPECT_TRUE(at.x > 0 && at.x < 1 && at.y > 0.1f && at.y < 0.85f)
+                    << rings << ": " << at.x << ", " << at.y;
             }
         }
     }
@@ -221,6 +222,7 @@ TEST(Camera, WidensOnItsWayToTheEndViewAndThenOnlyBacksAway) {
     rig.m_EndLevelTransform->SetLocalPosition({0, 0, -5});
     rig.m_FOVOffset = 3;
     const float fieldOfView = rig.Camera().m_FieldOfView;
+    CameraManager::OnEndLevelTransitionStart.Clear();  // This level has no finish for the multiplier to land on.
     rig.TriggerEndLevelCamera();
     rig.ChangeCameraHeight(100, false);
     rig.ChangeCameraHeight(100, false);
@@ -241,7 +243,8 @@ TEST(RingCount, ShowsTheCountAndFloatsAllButTheLossesToObstacles) {
     stage.Neck().TryRemoveRingNeck(2, false);
     stage.Neck().TryRemoveRingNeck(4, true);
     stage.Step(2);
-    EXPECT_THAT(support::ShownTexts(), testing::AllOf(Contains("12"), Contains("+13"), Contains("-2"), testing::Not(Contains("-4"))));
+    EXPECT_THAT(support::ShownTexts(),
+                testing::AllOf(Contains("12"), Contains("+13"), Contains("-2"), testing::Not(Contains("-4"))));
 }
 
 }  // namespace
