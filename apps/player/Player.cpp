@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/controls/ControlManager.h"
 #include "engine/host/Application.h"
 #include "engine/ui/Reach.h"
 #include "engine/ui/events/EventSystem.h"
@@ -39,7 +40,7 @@ bool IsIn(State state) {
 /// Buttons that do not lead on to the next run.
 bool IsDetour(const engine::Button& button) {
     constexpr std::string_view NAMES[] = {"Settings", "Shop", "Rank", "Banner", "Cheat", "Privacy"};
-    const auto isNamed = [&](std::string_view name) { return button.Object().Name().find(name) != std::string::npos; };
+    const auto isNamed = [&](std::string_view name) { return button.Object().Name().starts_with(name); };
     return dynamic_cast<const Tarnwell::Widgets::RewardedAdButton*>(&button) || std::ranges::any_of(NAMES, isNamed);
 }
 
@@ -49,7 +50,8 @@ Player::Player(platform::ScriptedWindow& window, Style style, std::uint64_t seed
     : m_Window(window), m_Style(style), m_Random(seed) {}
 
 bool Player::IsMenuOpen() {
-    return IsIn(State::MENU) && LevelManager::Instance() && LevelManager::Instance()->HasLevel() && IsTrackFree();
+    return IsIn(State::MENU) && LevelManager::Instance() && LevelManager::Instance()->HasLevel() &&
+           !Tarnwell::Controls::ControlManager::Instance().Locked() && IsTrackFree();
 }
 
 void Player::Act() {
