@@ -1,0 +1,94 @@
+#include <cstdlib>
+
+#include "game/screens/Screens.h"
+#include "meta/screens/InterfaceManager.h"
+
+namespace screens {
+namespace {
+
+struct Device {
+    const char* language;
+    engine::Vec2i size;
+};
+
+/// Walks through every screen. With RINGSTRIDE_SHOTS naming a folder, it leaves a picture of each there.
+class Tour : public testing::TestWithParam<Device> {
+protected:
+    static platform::HeadlessOptions Options() {
+        return {.screenSize = GetParam().size, .language = GetParam().language, .draws = s_Shots != nullptr};
+    }
+
+    static void Inspect(Screens& game, std::string_view screen) {
+        SCOPED_TRACE(screen);
+        game.Run(1.1f);
+        EXPECT_THAT(support::ClippedLabels(), testing::IsEmpty());
+        EXPECT_THAT(support::ShownTexts(), testing::Not(testing::Contains(testing::HasSubstr("LOC_ERROR"))));
+
+        const auto banner = engine::FindObject("BannerAd/Strip")->GetComponent<engine::RectTransform>();
+        for (const auto& button : support::PressableButtons()) {
+            if (&button->GetRect() == banner.Get()) continue;
+            EXPECT_GE(button->GetRect().WorldRect().min.y, banner->WorldRect().Max().y) << button->Object().Path();
+        }
+        if (s_Shots) game.Screenshot(fmt::format("{}/{}_{}.png", s_Shots, GetParam().language, screen));
+    }
+
+    static inline const char* s_Shots = std::getenv("RINGSTRIDE_SHOTS");
+};
+
+TEST_P(Tour, NothingIsClippedOrUnderTheBanner) {
+    Screens game({{"metaranking", true}, {"rewardarrow", GetParam().size.x != 720}}, 7, Options());
+    Coins::SetCoins(1250);
+    GameManager::SetBodySkinUnlock(3);
+    GameManager::SetKeyCount(3);
+    const auto visit = [&](std::string_view button, std::string_view screen) {
+        game.Click(button);
+        Inspect(game, screen);
+    };
+
+    visit("SettingsButton", "settings");
+    game.Click("CloseSettings");
+    visit("ShopButton", "shop_body");
+    visit("RingTab", "shop_rings");
+    visit("PetTab", "shop_pets");
+    visit("CloseShop", "menu");
+
+    const auto offline = engine::FindObject("Offline", engine::Search::IncludeInactive);
+    offline->SetActive(true);
+    Inspect(game, "offline");
+    offline->SetActive(false);
+
+    game.StartRun();
+    Inspect(game, "run");
+    GameManager::Instance()->Lose();
+    Inspect(game, "lose");
+    game.Click("RetryButton");
+
+    game.PlayUntil(State::WIN);
+    ASSERT_TRUE(game.RunUntil([] { return Screens::Shows("CloseRanking"); }, 20));
+    Inspect(game, "ranking");
+    visit("CloseRanking", "win");
+    visit("CollectButton", "new_brick");
+    visit("NextButton", "chests");
+    game.Click("Chest/Closed");
+    game.Click("Chest 5/Closed");
+    visit("Chest 7/Closed", "chests_open");
+    game.Click("LeaveChests");
+    ASSERT_TRUE(game.Reaches(State::MENU));
+
+    InterfaceManager::OpenQuizz();
+    Inspect(game, "survey_introduction");
+    visit("ContinueSurvey", "survey_grid");
+    game.Click("Answer");
+    game.Click("ContinueSurvey");
+    visit("Answer", "survey_list");
+    visit("ContinueSurvey", "survey_conclusion");
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout, Tour,
+                         testing::Values(Device{"en", {540, 960}}, Device{"de", {540, 960}}, Device{"zh", {540, 960}},
+                                         Device{"fr", {720, 960}}, Device{"it", {540, 1260}}, Device{"es", {1080, 1920}}),
+                         [](const auto& test) { return std::string(test.param.language); });
+
+}  // namespace
+
+}  // namespace screens

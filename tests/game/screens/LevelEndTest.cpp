@@ -1,0 +1,173 @@
+#include "game/screens/Screens.h"
+#include "meta/currency/CurrenciesManager.h"
+#include "run/elements/Key.h"
+#include "run/level/LevelManager.h"
+#include "services/ads/FullScreenAds.h"
+
+namespace screens {
+namespace {
+
+int Score() {
+    return std::stoi(Screens::TextOf("Performance/Score/Value"));
+}
+
+bool ShowsInterstitial() {
+    return Screens::Shows("InterstitialAd");
+}
+
+TEST(Win, AWholeLevelPaysItsScoreOnceAndLeadsThroughTheAdToTheNext) {
+    Screens game;
+    game.AllowInterstitials();
+    game.PlayUntil(State::WIN);
+    game.Run(0.5f);
+    const int expected = game.Saved().coins + Score();
+    EXPECT_EQ(Score(), LevelManager::Instance()->GetTotalGemCollected());
+    EXPECT_GT(Score(), 0);
+
+    game.DoubleClick("CollectButton");
+    ASSERT_TRUE(game.RunUntil(ShowsInterstitial));
+    EXPECT_EQ(game.CurrentState(), State::WIN);
+    ASSERT_TRUE(game.Reaches(State::MENU));
+    EXPECT_EQ(game.Saved().coins, expected);
+    EXPECT_EQ(game.TextOf("CoinCounter/Label"), std::to_string(expected));
+    EXPECT_EQ(game.Saved().level, Screens::PLAIN_LEVEL);
+    EXPECT_TRUE(game.Shows("ShopButton"));
+}
+
+TEST(Win, ABonusLevelPaysItsDiamonds) {
+    Screens game({}, 15);
+    game.Win();
+    EXPECT_EQ(Score(), LevelManager::Instance()->DiamondRecloltedCount());
+}
+
+TEST(Win, ItsOwnAdComesBeforeTheMenu) {
+    Screens game;
+    game.AllowInterstitials();
+    Library::Instance()->m_AdAfterNextButton = false;
+    Library::Instance()->m_ShowAdsDelay = 4;
+    game.Win();
+    game.Click("CollectButton");
+    game.Run(2.5f);
+    EXPECT_EQ(game.CurrentState(), State::WIN);
+    ASSERT_TRUE(game.Reaches(State::MENU));
+    EXPECT_TRUE(ShowsInterstitial());
+}
+
+TEST(Win, NothingWaitsForAnAdThatPacingRefused) {
+    Screens game;
+    Library::Instance()->m_AdAfterNextButton = false;
+    Library::Instance()->m_ShowAdsDelay = 0.1f;
+    game.Win();
+    game.AllowInterstitials();
+    game.Click("CollectButton");
+    EXPECT_TRUE(game.Reaches(State::MENU));
+    EXPECT_FALSE(ShowsInterstitial());
+}
+
+TEST(Win, TheVideoPaysWhatTheArrowPointedAt) {
+    Screens game({{"rewardarrow", true}});
+    game.Win();
+    const int before = game.Saved().coins;
+    const int score = Score();
+    EXPECT_FALSE(game.Shows("FixedMultiplyButton"));
+
+    game.Click("MultiplyButton");
+    game.AbandonVideo();
+    std::set<std::string> offers;
+    for (int frame = 0; frame < 100; ++frame, game.Step()) offers.insert(game.TextOf("MultiplyButton/Label"));
+    EXPECT_THAT(offers, testing::ElementsAre("GET X2", "GET X3", "GET X5"));
+    EXPECT_EQ(game.Saved().coins, before);
+
+    game.DoubleClick("MultiplyButton");
+    const int multiplier = game.TextOf("MultiplyButton/Label").back() - '0';
+    EXPECT_EQ(game.TextOf("MultiplyButton/Gain"), CoinsText(multiplier * score));
+    game.WatchVideo();
+    ASSERT_TRUE(game.Reaches(State::MENU));
+    EXPECT_EQ(game.Saved().coins, before + multiplier * score);
+}
+
+TEST(Win, WithoutTheArrowTheVideoPaysAFixedMultiple) {
+    Screens game({{"rewardarrow", false}});
+    game.Win();
+    const int expected = game.Saved().coins + 3 * Score();
+    EXPECT_FALSE(game.Shows("Arrow"));
+    game.Click("FixedMultiplyButton");
+    game.AbandonVideo();
+    game.Click("FixedMultiplyButton");
+    game.WatchVideo();
+    ASSERT_TRUE(game.Reaches(State::MENU));
+    EXPECT_EQ(game.Saved().coins, expected);
+}
+
+TEST(Win, PresentsTheNextLevelsBrickFromTheListInUse) {
+    for (const bool pool : {false, true}) {
+        Screens game({{"pool", pool}}, 3);
+        game.Win();
+        game.Click("CollectButton");
+        game.Run(3);
+        EXPECT_EQ(game.CurrentState(), State::WIN);
+        EXPECT_EQ(engine::FindObject("Window/Picture")->GetComponent<engine::Image>()->GetSprite()->Name(), pool ? "pool" : "bumper");
+        game.Click("NextButton");
+        EXPECT_TRUE(game.Reaches(State::MENU));
+    }
+}
+
+TEST(Lose, RetryShowsOneAdAndKeepsTheLevelInBothAdModes) {
+    for (const bool adAfterNext : {false, true}) {
+        Screens game;
+        Library::Instance()->m_AdAfterNextButton = adAfterNext;
+        game.AllowInterstitials();
+        game.Lose();
+        game.DoubleClick("RetryButton");
+        ASSERT_TRUE(game.RunUntil(ShowsInterstitial));
+        EXPECT_EQ(game.CurrentState(), State::LOSE);
+        ASSERT_TRUE(game.Reaches(State::MENU));
+        EXPECT_FALSE(ShowsInterstitial());
+        EXPECT_EQ(game.Saved().level, Screens::PLAIN_LEVEL - 1);
+    }
+}
+
+TEST(Lose, OnlyAWholeVideoSkipsTheLevelInBothAdModes) {
+    for (const bool adAfterNext : {false, true}) {
+        Screens game;
+        Library::Instance()->m_AdAfterNextButton = adAfterNext;
+        game.AllowInterstitials();
+        game.Lose();
+        game.Click("SkipButton");
+        game.AbandonVideo();
+        EXPECT_EQ(game.CurrentState(), State::LOSE);
+
+        game.DoubleClick("SkipButton");
+        game.WatchVideo();
+        ASSERT_TRUE(game.Reaches(State::MENU));
+        EXPECT_EQ(game.Saved().level, Screens::PLAIN_LEVEL);
+    }
+}
+
+TEST(Currencies, AKeyTakenJustBeforeALossStillCounts) {
+    Screens game;
+    game.StartRun();
+    Key::OnRecoverKey.Raise({0, 1, 60});
+    GameManager::Instance()->Lose();
+    game.Run(2);
+    game.Click("RetryButton");
+    ASSERT_TRUE(game.Reaches(State::MENU));
+    EXPECT_EQ(game.TextOf("KeyCounter/Label"), "1/3");
+}
+
+TEST(Currencies, CoinsCountAsTheyLandAndQuittingLandsThem) {
+    platform::HeadlessOptions device;
+    {
+        Screens game;
+        device.data = game.Device().data;
+        CurrenciesManager::Instance()->CoinManager().InstantiateCurrency(1001, CoinManager::SpawnCoinType::Huge, false);
+        ASSERT_TRUE(game.RunUntil([] { return Screens::Saved().coins > 0; }));
+        EXPECT_LT(game.Saved().coins, 1001);
+    }
+    Screens game({}, std::nullopt, device);
+    EXPECT_EQ(game.TextOf("CoinCounter/Label"), "1001");
+}
+
+}  // namespace
+
+}  // namespace screens
