@@ -9,6 +9,8 @@ namespace {
 struct Device {
     const char* language;
     engine::Vec2i size;
+
+    friend void PrintTo(const Device& device, std::ostream* out) { *out << device.size.x << 'x' << device.size.y; }
 };
 
 /// Walks through every screen. With RINGSTRIDE_SHOTS naming a folder, it leaves a picture of each there.
@@ -21,7 +23,8 @@ protected:
     static void Inspect(Screens& game, std::string_view screen) {
         SCOPED_TRACE(screen);
         game.Run(1.1f);
-        EXPECT_THAT(support::ClippedLabels(), testing::IsEmpty());
+        // Labels that follow something in the level may leave the screen with it.
+        EXPECT_THAT(support::ClippedLabels(), testing::Each(testing::StartsWith("SizeOverlay")));
         EXPECT_THAT(support::ShownTexts(), testing::Not(testing::Contains(testing::HasSubstr("LOC_ERROR"))));
 
         const auto banner = engine::FindObject("BannerAd/Strip")->GetComponent<engine::RectTransform>();

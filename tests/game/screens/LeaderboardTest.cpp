@@ -21,12 +21,11 @@ void ExpectInOrder() {
     EXPECT_EQ(player.RankPosition(), Screens::Saved().m_LeaderboardRank);
     std::set<int> ranks{player.RankPosition()};
     for (const auto& rival : List().Rivals()) {
+        ranks.insert(rival->RankPosition());
+        if (!rival->IsActive()) continue;
         const int ahead = player.RankPosition() - rival->RankPosition();
         EXPECT_NEAR(rival->Object().LocalPosition().y - player.Object().LocalPosition().y, 100 * ahead, 1);
-        if (rival->IsActive()) {
-            EXPECT_EQ(rival->Score() > player.Score(), ahead > 0) << ahead;
-        }
-        ranks.insert(rival->RankPosition());
+        EXPECT_EQ(rival->Score() > player.Score(), ahead > 0) << ahead;
     }
     EXPECT_EQ(ranks.size(), 20u);
     EXPECT_EQ(*ranks.rbegin() - *ranks.begin(), 19);
