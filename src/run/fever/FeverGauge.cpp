@@ -54,6 +54,11 @@ void FeverGauge::Initialization() {
     CharacterNeckController::Instance()->OnRingNeckChanged.Subscribe(this, &FeverGauge::OnRingNeckChanged);
 }
 
+engine::Routine FeverGauge::C_Initialization() {
+    co_await engine::EndOfFrame();
+    Initialization();
+}
+
 void FeverGauge::StopGauge() {
     if (const auto neck = CharacterNeckController::Instance()) neck->OnRingNeckChanged.UnsubscribeAll(this);
     m_Gauge->SetActive(false);

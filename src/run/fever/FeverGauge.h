@@ -35,6 +35,8 @@ public:
 
     /// Empties the gauge for a new run.
     void Initialization();
+    /// The same, once this frame is drawn.
+    engine::Routine C_Initialization();
     /// A fever that is running still runs its time.
     void StopGauge();
     void FeverMode();

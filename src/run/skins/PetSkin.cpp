@@ -30,6 +30,11 @@ void InGamePetSkin::InitializePetSkin(const PetSkinAsset& skin) {
     AddObject(skin.BodyTemplate());
 }
 
+engine::Routine InGamePetSkin::CO_Test(std::shared_ptr<const PetSkinAsset> skin) {
+    co_await engine::EndOfFrame();
+    AddObject(skin->BodyTemplate());
+}
+
 void PetSkinMaterials::Describe(engine::TypeInfo<PetSkinMaterials>& type) {
     type.Field("m_SkinnedMeshRenderers", &PetSkinMaterials::m_SkinnedMeshRenderers);
 }

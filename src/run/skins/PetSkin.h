@@ -38,6 +38,8 @@ private:
 class InGamePetSkin final : public PetSkin {
 public:
     void InitializePetSkin(const PetSkinAsset& skin) override;
+    /// Adds the pet once this frame is drawn.
+    engine::Routine CO_Test(std::shared_ptr<const PetSkinAsset> skin);
     engine::Ref<engine::SceneObject> PetObject() const { return m_PetObject; }
 };
 
