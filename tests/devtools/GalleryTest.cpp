@@ -34,8 +34,8 @@ void UseWidgets(TestApp& app) {
 }
 
 constexpr Demonstration DEMONSTRATIONS[] = {
-    {"joysticks", Watch}, {"monuments", Watch}, {"rings", Watch}, {"skins", Watch},
-    {"timeline", Watch},  {"tweeners", Watch},  {"ui", Watch},    {"widgets", UseWidgets},
+    {"joysticks", Watch}, {"monuments", Watch}, {"rings", Watch},        {"timeline", Watch},
+    {"tweeners", Watch},  {"ui", Watch},        {"widgets", UseWidgets},
 };
 
 void PrintTo(const Demonstration& demonstration, std::ostream* out) {
