@@ -18,7 +18,8 @@ using Brackenmill::GameTemplate::StateManager;
 
 constexpr std::string_view USAGE =
     R"(usage: autoplay [--level N] [--levels K] [--player good|careless|idle|monkey] [--seed S]
-                [--fps 60] [--ragged] [--shots DIR] [--size 540x960] [--language en]
+                [--fps 60] [--ragged] [--trouble no_ads|failing_ads|offline]
+                [--shots DIR] [--size 540x960] [--language en]
 Plays K attempts from level N on a fresh install, and prints a line of JSON for each.
 )";
 
@@ -52,6 +53,7 @@ int main(int count, char** words) try {
     const int level = arguments.TakeNumber("--level", 1, 1);
     const int attempts = arguments.TakeNumber("--levels", 1, 1);
     const auto style = engine::ParseEnum<player::Style>(arguments.TakeText("--player").value_or("good"));
+    const auto trouble = engine::ParseEnum<player::Trouble>(arguments.TakeText("--trouble").value_or("none"));
     const auto seed = arguments.TakeNumber<std::uint64_t>("--seed", 1, 0);
     const bool ragged = arguments.TakeFlag("--ragged");
     const double frameTime = 1 / arguments.TakeNumber("--fps", 60.0, 3.0);
@@ -62,12 +64,14 @@ int main(int count, char** words) try {
                                       .draws = shots.has_value()};
     arguments.RequireNoMore();
     if (!style) throw Arguments::UsageError("there is no such player");
+    if (!trouble) throw Arguments::UsageError("there is no such trouble");
 
     platform::HeadlessHost device(std::move(options));
     device.clock->frameTime = frameTime;
     if (ragged) device.clock->jitter = engine::RandomGenerator(seed);
     {
         engine::Application application(device.host, RegisterShipped);
+        player::Cause(*trouble);
         player::Session session(device, *style, seed);
         session.countsDraws = !shots;
         if (shots) session.afterEachFrame = Photographer(*shots);

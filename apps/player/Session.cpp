@@ -12,6 +12,8 @@
 #include "run/finish/SizeComparer.h"
 #include "run/flow/Data.h"
 #include "run/flow/StateManager.h"
+#include "standins/DeviceStandIns.h"
+#include "standins/MediationStandIn.h"
 
 namespace player {
 namespace {
@@ -45,6 +47,15 @@ std::string Attempt::ToJson() const {
         R"("draw_calls_anywhere": {}, "frame_ms_median": {:.3f}, "frame_ms_max": {:.2f}}})",
         level, won ? "win" : "lose", rings, monument, seconds, coins, errors, objects, drawCallsMax, trianglesMax,
         drawCallsAnywhere, frameMsMedian, frameMsMax);
+}
+
+void Cause(Trouble trouble) {
+    using standins::Condition;
+    engine::System<standins::NetworkStandIn>().m_Condition =
+        trouble == Trouble::offline ? Condition::Offline : Condition::Working;
+    engine::System<standins::MediationStandIn>().m_Condition = trouble == Trouble::no_ads        ? Condition::Offline
+                                                               : trouble == Trouble::failing_ads ? Condition::Failing
+                                                                                                 : Condition::Working;
 }
 
 Session::Session(platform::HeadlessHost& device, Style style, std::uint64_t seed)

@@ -29,6 +29,18 @@ struct Attempt {
     double frameMsMax = 0;
 };
 
+/// What goes wrong outside the game.
+enum class Trouble {
+    none,
+    no_ads,       ///< No ad ever loads.
+    failing_ads,  ///< Ads load, and fail when they are shown.
+    offline,
+};
+ENGINE_ENUM(Trouble, none, no_ads, failing_ads, offline)
+
+/// Upsets the stand-in services of the running application.
+void Cause(Trouble trouble);
+
 /// Boots the shipped scenes in the running application, and has a `Player` play them.
 /// Its operations throw when the game stops making progress.
 class Session : public engine::Trackable {
