@@ -1,0 +1,286 @@
+#include <gmock/gmock.h>
+
+#include "../Track.h"
+#include "core/controls/ControlManager.h"
+#include "run/elements/Diamond.h"
+#include "run/elements/Key.h"
+#include "run/finish/FinishLineBehaviour.h"
+#include "run/level/LevelBrick.h"
+#include "run/level/LevelBuilder.h"
+#include "run/level/LevelCreator.h"
+#include "run/level/LevelInfo.h"
+#include "run/level/RingColorLevelBrick.h"
+
+namespace sablewing::QXJ {
+namespace {
+
+using support::Track;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr std::string_view FIXED_ROWS = R"(
+    - {m_Type: Start, m_Bricks: [templates/bricks/start]}
+    - {m_Type: End, m_Bricks: [templates/bricks/end]}
+    - {m_Type: Key, m_Bricks: [templates/bricks/key]})";
+
+void UseTable(Track& game, std::string_view rows) {
+    game.Levels().m_LevelMainCreator = game.Spawn(fmt::format(R"(
+LevelCreator: {{m_LevelGenerator: ., m_CurrentLevelBricksCount: 8, m_LevelBricksMaxCount: 12, m_IncreaseLevelBricksCountLevelModulo: 5}}
+LevelGenerator:
+  m_LevelBricks:{}{})",
+                                                              FIXED_ROWS, rows))
+                                           .GetComponent<LevelCreator>();
+}
+
+char Initial(GameplayColors color) {
+    return engine::EnumName(color).front();
+}
+
+/// The colour that each of three places shows, or a dash.
+std::string ColorsAt(const std::function<bool(const std::string& color, int place)>& shows) {
+    std::string text = "---";
+    for (GameplayColors color : ALL_GAMEPLAY_COLORS) {
+        for (int place = 0; place < 3; ++place) {
+            if (shows(engine::EnumName(color), place)) text[place] = Initial(color);
+        }
+    }
+    return text;
+}
+
+/// What the draws made of a brick.
+std::string Details(const LevelBrick& brick) {
+    const auto layout = brick.Object().Find("Layout");
+    const auto isShown = [&](const std::string& path) { return layout->Find(path)->ActiveInHierarchy(); };
+    const auto gate = brick.GetComponent<ColorLevelBrick>();
+    switch (brick.m_LevelBrickType) {
+        case LevelBrickType::Start:
+        case LevelBrickType::SimpleColorChanger:
+            return {Initial(gate->FirstGameplayColor())};
+        case LevelBrickType::DoubleColorChanger:
+            return {Initial(gate->FirstGameplayColor()), Initial(gate->SecondGameplayColor())};
+        case LevelBrickType::Ring:
+            return ColorsAt([&](const std::string& color, int lane) {
+                return isShown(color) && layout->Find(color)->Position().x == (lane - 1) * 1.5f;
+            });
+        case LevelBrickType::RingZ:
+            return ColorsAt([&](const std::string& color, int lane) {
+                return isShown(color + std::array{"/Diagonal", "/Middle", "/Outside"}[lane]);
+            });
+        case LevelBrickType::RingBig:
+            return ColorsAt([&](const std::string& color, int slot) {
+                return isShown(std::array{"A/", "B/", "C/"}[slot] + color);
+            });
+        case LevelBrickType::WallSimple:
+            return std::string(brick.Object().Name() == "wall_side" ? "0" : "1") +
+                   (layout->LocalScale().x < 0 ? "m" : "");
+        case LevelBrickType::Diamond:
+            return isShown("Left") ? "0" : isShown("Middle") ? "1" : "2";
+        default:
+            return {};
+    }
+}
+
+std::string Layout() {
+    std::string text;
+    for (const auto& brick : LevelInfo::Instance()->LevelBricks()) {
+        const std::string details = Details(*brick);
+        text += (text.empty() ? "" : " ") + engine::EnumName(brick->m_LevelBrickType) + (details.empty() ? "" : ":") +
+                details;
+    }
+    return text;
+}
+
+TEST(LevelCreator, LaysOutEachLevelDrawForDraw) {
+    // Worked out apart from the game's code. The generator's last state pins the number of draws too.
+    const struct {
+        int level;
+        std::uint32_t lastState;
+        std::string_view layout;
+    } cases[] = {
+        {13, 1183239117u,
+         "Start:Y Ring:GYR RingZ:YGR DoubleColorChanger:RY RingBig:RYG Ring:Y-R Diamond:2 WallSimple:1 "
+         "SimpleColorChanger:G Ring:YGR RingZ:GYR End"},
+        {14, 125706126u,
+         "Start:Y Ring:GYR RingZ:Y-R SimpleColorChanger:G RingBig:GYR Diamond:2 DoubleColorChanger:RY Key Ring:YRG "
+         "Ring:RGY SimpleColorChanger:G End"},
+        {17, 3519491217u,
+         "Start:R Ring:G-R RingZ:R-- DoubleColorChanger:GR RingZ:R-Y RingBig:GRY Diamond:0 DoubleColorChanger:RY "
+         "RingZ:RYG Diamond:2 Diamond:2 RingZ:R-Y End"},
+        {22, 957686038u,
+         "Start:G Ring:-GR RingZ:GYR DoubleColorChanger:RY WallSimple:0m Diamond:2 DoubleColorChanger:GY Diamond:0 Key "
+         "RingZ:YGR SimpleColorChanger:R Diamond:2 Ring:YRG End"},
+        {29, 213725021u,
+         "Start:Y Ring:G-Y Ring:-YG DoubleColorChanger:GY RingZ:GYR Diamond:0 Diamond:0 SimpleColorChanger:R "
+         "RingBig:RYG SimpleColorChanger:Y RingZ:YGR DoubleColorChanger:GR Diamond:0 End"},
+        {38, 872462758u,
+         "Start:G Ring:RYG RingZ:GYR DoubleColorChanger:GR RingZ:GYR DoubleColorChanger:GR Ring:RYG "
+         "SimpleColorChanger:Y Key WallSimple:1 RingBig:YGR Ring:R-Y RingZ:Y-R End"},
+        {43, 3894161707u,
+         "Start:Y Ring:GYR RingZ:Y-- Diamond:2 DoubleColorChanger:GY RingBig:GYR Diamond:0 Diamond:0 "
+         "SimpleColorChanger:R WallSimple:0m SimpleColorChanger:G WallSimple:1m DoubleColorChanger:GR End"},
+        {101, 906879909u,
+         "Start:G Ring:RYG Ring:YGR WallSimple:0m RingBig:GYR SimpleColorChanger:Y Ring:GYR Diamond:2 Key "
+         "SimpleColorChanger:R RingZ:R-- WallSimple:0 DoubleColorChanger:GY End"},
+    };
+
+    Track game;
+    UseTable(game, R"(
+    - {m_Type: Ring, m_RepeatCount: 2, m_Bricks: [templates/bricks/ring]}
+    - {m_Type: RingZ, m_Bricks: [templates/bricks/ring_z]}
+    - {m_Type: SimpleColorChanger, m_Bricks: [templates/bricks/gate]}
+    - {m_Type: DoubleColorChanger, m_MaxCount: 2, m_Bricks: [templates/bricks/gate_double]}
+    - {m_Type: RingBig, m_MaxCount: 1, m_Bricks: [templates/bricks/ring_big]}
+    - {m_Type: WallSimple, m_MaxCount: 0, m_Bricks: [templates/bricks/wall_side, templates/bricks/wall_middle]}
+    - {m_Type: Diamond, m_RepeatCount: 2, m_Bricks: [templates/bricks/diamond_lane]})");
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& [level, lastState, layout] : cases) {
+            game.Open(level);
+            EXPECT_EQ(Layout(), layout) << "level " << level;
+            EXPECT_EQ(game.Levels()._LehmerRandom().Current(), lastState) << "level " << level;
+            EXPECT_EQ(Initial(game.Runner().Color()), layout[std::size("Start")]) << "level " << level;
+            EXPECT_EQ(LevelInfo::Instance()->StartPoint()->Position(), engine::Vec3());
+        }
+    }
+}
+
+TEST(LevelCreator, EndsTheLevelEarlyWhenNoRowFits) {
+    Track game;
+    UseTable(game, R"(
+    - {m_Type: Ring, m_Bricks: [templates/bricks/ring]}
+    - {m_Type: RingZ, m_Bricks: [templates/bricks/ring_z]})");
+    game.Open(13);
+
+    EXPECT_EQ(LevelInfo::Instance()->LevelBricks().size(), 4u);
+    EXPECT_TRUE(LevelInfo::Instance()->EndPoint()->GetComponent<FinishLineBehaviour>());
+    EXPECT_TRUE(game.Logged("ran out of bricks"));
+}
+
+TEST(LevelInfo, CountsTheRingsOfTheColoursThatTheGatesAllow) {
+    Track game;
+    const auto brick = [&](std::string_view yaml) { return game.Spawn(yaml).GetComponent<LevelBrick>(); };
+    const auto rings = [&](std::string_view type, int red, int green, int yellow, int limit = -1) {
+        return brick(fmt::format(R"(
+LevelBrick: {{m_LevelBrickType: {}}}
+RingColorComputer: {{m_MaxRingCount: {}}}
+children:
+  - {{name: Red, base: templates/pickups/ring_red, Ring: {{m_RingValue: {}}}}}
+  - {{name: Green, base: templates/pickups/ring_green, Ring: {{m_RingValue: {}}}}}
+  - {{name: Yellow, base: templates/pickups/ring_yellow, Ring: {{m_RingValue: {}}}}}
+  - {{name: Hidden, base: templates/pickups/ring_green, active: false}})",
+                                 type, limit, red, green, yellow));
+    };
+    const auto gates = brick("base: templates/bricks/gate_double");
+    gates->GetComponent<ILevelBrickColored>()->SetColors(GameplayColors::Yellow, GameplayColors::Red);
+
+    // The runner is green.
+    LevelInfo& info = *LevelInfo::Instance();
+    info.SetLevelBricks({rings("Ring", 3, 5, 0), rings("RingBig", 9, 9, 9), gates, rings("RingZ", 1, 4, 2),
+                         rings("Ring", 30, 0, 0, 10)});
+    info.ComputeTotalRightRingCount();
+
+    EXPECT_EQ(info.RightRingCount(), LevelInfo::INITIAL_RING_COUNT + 5 + 2 + 10);
+}
+
+TEST(LevelManager, KnowsItsKeyLevelsAndBonusLevels) {
+    std::vector<int> keyLevels;
+    std::vector<int> bonusLevels;
+    for (int index = 0; index < 22; ++index) {
+        if (LevelManager::IsKeyLevel(index, false)) keyLevels.push_back(index + 1);
+        if (LevelManager::IsBonusLevel(index, false)) bonusLevels.push_back(index + 1);
+        EXPECT_EQ(LevelManager::IsBonusLevel(index + 1, true), LevelManager::IsBonusLevel(index, false));
+    }
+    EXPECT_THAT(keyLevels, ElementsAre(2, 4, 6, 8, 11, 12, 14, 16, 18, 21, 22));
+    EXPECT_THAT(bonusLevels, ElementsAre(5, 10, 15, 20));
+}
+
+TEST(LevelManager, LeavesOutAKeyThatWasTakenUntilTheNextWin) {
+    Track game;
+    game.Open(2);
+    const float lengthWithKey = LevelInfo::Instance()->EndPoint()->Position().z;
+    const float keyBrickLength = LevelInfo::Instance()->m_KeyLevelBrick->EndBrickPosition().z;
+    game.session.PlayUntil([] { return !engine::FindComponent<Key>(); });
+    GameManager::Instance()->Lose();
+    game.session.ReturnToMenu();
+
+    EXPECT_FALSE(engine::FindComponent<Key>());
+    EXPECT_EQ(LevelInfo::Instance()->EndPoint()->Position().z, lengthWithKey - keyBrickLength);
+    game.Open(14);
+    EXPECT_FALSE(engine::FindComponent<Key>());
+
+    game.session.Play();
+    game.Open(16);
+    EXPECT_TRUE(engine::FindComponent<Key>());
+    EXPECT_EQ(game.Saved().KeyCount, 1);
+}
+
+TEST(LevelManager, StartsAfreshHoweverTheLastRunWasLeft) {
+    Track game;
+    game.Lay("{name: Gems, base: templates/bricks/diamond_lane}");
+    game.StartAt(0);
+    game.RunTo(20);
+    game.Levels().SetFinalMultiplier(3);
+
+    // Two menus before the level is rebuilt.
+    GameManager::SetCurrentLevel(3);
+    EXPECT_FALSE(game.Levels().HasLevel());
+    game.Open(3);
+    EXPECT_EQ(engine::FindComponents<LevelInfo>().size(), 1u);
+    EXPECT_EQ(game.Levels().FinalMultiplier(), 1);
+
+    game.StartAt(0);
+    game.RunTo(30);
+    EXPECT_EQ(game.Levels().DiamondRecloltedCount(), 6);
+}
+
+TEST(LevelManager, KeepsTheLevelOnAReturnFromTheShopOrTheSettings) {
+    Track game;
+    const auto level = LevelInfo::Instance();
+    for (auto open : {&GameManager::InShop, &GameManager::InSettings}) {
+        (*GameManager::Instance().*open)();
+        GameManager::Instance()->InMenu();
+        game.Step(3);
+        EXPECT_TRUE(level);
+    }
+}
+
+TEST(LevelManager, ReportsAnEmptyLevelList) {
+    Track game;
+    Library::Instance()->GetLevels().clear();
+    game.Open(20);
+    EXPECT_FALSE(game.Levels().HasLevel());
+    EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("There is no levels to load")));
+}
+
+TEST(Intro, HoldsTheControlsUntilItEndsOrItsLevelGoes) {
+    const auto isLocked = [] { return Tarnwell::Controls::ControlManager::Instance().Locked(); };
+    Track game;
+    game.Open(1);
+    game.Drag({200, 300}, {300, 300});
+    EXPECT_EQ(game.CurrentState(), State::MENU);
+    game.Open(2);
+    EXPECT_FALSE(isLocked());
+
+    game.Open(1);
+    EXPECT_TRUE(isLocked());
+    ASSERT_TRUE(game.RunUntil([&] { return !isLocked(); }));
+    game.Drag({200, 300}, {300, 300});
+    EXPECT_EQ(game.CurrentState(), State::INGAME);
+}
+
+TEST(TutorialArrows, PointAtTheRunnersColourOnly) {
+    Track game;
+    game.Lay(
+        R"({name: Rings, base: templates/bricks/ring, TutorialArrowsManager: {m_ArrowTemplate: templates/intro/arrow,
+                  m_Positions: [./Layout/Green/Rings/*, ./Layout/Red/Rings/Ring 5]}},
+                {name: Gate, base: templates/bricks/gate, overrides: {Layout/Red: {active: true}}})");
+    EXPECT_TRUE(engine::FindObject("Green/Rings/Ring/arrow"));
+    EXPECT_FALSE(engine::FindObject("Red/Rings/Ring 5/arrow"));
+
+    // By the gate, the green rings have gone with their arrows.
+    game.StartAt(0);
+    game.RunTo(40);
+    EXPECT_TRUE(engine::FindObject("Red/Rings/Ring 5/arrow"));
+}
+
+}  // namespace
+}  // namespace sablewing::QXJ
