@@ -1,0 +1,192 @@
+#include "run/finish/Finish.h"
+
+#include <algorithm>
+
+#include <gmock/gmock.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
+#include "run/finish/EndLevelSpeed.h"
+#include "run/finish/FinishDoor.h"
+#include "run/finish/Objective.h"
+#include "run/finish/SizeComparer.h"
+#include "run/finish/SizeObjectiveAsset.h"
+#include "run/flow/Library.h"
+#include "standins/GameAnalyticsStandIn.h"
+
+namespace sablewing::QXJ {
+namespace {
+
+using engine::FindComponent;
+using engine::Vec3;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+constexpr int ORDINARY_LEVEL = 2;
+constexpr int BONUS_LEVEL = 5;
+
+std::vector<float> HeightsOf(const SizeComparer& row) {
+    std::vector<float> heights;
+    for (const auto& monument : row.SizeObjectives()) heights.push_back(monument->VisualHeightByScaleAndPositionYOffsetByScale());
+    return heights;
+}
+
+const SizeComparer& RowOf(std::string_view brick) {
+    return *engine::LoadTemplate(brick).GetComponentInChildren<SizeComparer>();
+}
+
+int Reported(std::string_view event) {
+    return engine::System<standins::GameAnalyticsStandIn>().m_Delivered.Count(fmt::format("Progression Complete {}", event));
+}
+
+TEST(FinishTargets, FollowTheProgressionBetweenMonuments) {
+    const int progression[] = {1, 5, 9};
+    const float heights[] = {10, 20, 40, 80};
+    struct Case {
+        int level;
+        bool isBonus;
+        float target;
+    };
+    const Case cases[] = {{1, false, 15}, {2, false, 12.5f}, {5, false, 30}, {8, false, 35},
+                          {9, false, 90}, {99, false, 90},   {10, true, 60}};
+    for (const auto& [level, isBonus, target] : cases) {
+        EXPECT_EQ(FinishLineController::ComputeTargetHeight(level, progression, heights, isBonus), target) << level;
+    }
+    EXPECT_FALSE(FinishLineController::ComputeTargetHeight(10, progression, std::span(heights).first(3), true));
+    EXPECT_FALSE(FinishLineController::ComputeTargetHeight(1, std::span(progression).last(2), heights, false));
+}
+
+TEST(FinishTargets, TheStepBetweenDoorsNeverFallsToNothing) {
+    FinishLineController controller;
+    controller.m_FinishDoors.resize(5);
+    EXPECT_FLOAT_EQ(controller.ComputeEndMultiplierOffset(15, 40), 0.325f);
+    EXPECT_FLOAT_EQ(controller.ComputeEndMultiplierOffset(15, 100), 0.04f);
+    EXPECT_FLOAT_EQ(controller.ComputeEndMultiplierOffset(15, 0), 0.04f);
+}
+
+TEST(FinishContent, RowsRiseAndGiveEveryLevelATarget) {
+    support::TestApp app(RegisterShipped);
+    const Library& library = *engine::LoadTemplate("templates/game/library").GetComponent<Library>();
+    const std::vector<float> monuments = HeightsOf(RowOf("templates/bricks/end"));
+    const std::vector<float> prizes = HeightsOf(RowOf("templates/bricks/end_bonus"));
+    EXPECT_EQ(std::ranges::adjacent_find(monuments, std::greater_equal()), monuments.end());
+    EXPECT_EQ(std::ranges::adjacent_find(prizes, std::greater_equal()), prizes.end());
+
+    for (int level = 1; level <= 150; ++level) {
+        EXPECT_TRUE(FinishLineController::ComputeTargetHeight(level, library.m_ObjectivesProgression, monuments, false));
+        EXPECT_TRUE(FinishLineController::ComputeTargetHeight(level, library.m_ObjectivesProgressionImproved, monuments, false));
+        EXPECT_TRUE(FinishLineController::ComputeTargetHeight(level * 5, library.m_ObjectivesBonusProgression, prizes, true));
+    }
+}
+
+TEST(FinishContent, MonumentsAreAsLargeAsTheirAssetsSay) {
+    support::TestApp app(RegisterShipped);
+    for (const auto& monument : RowOf("templates/bricks/end").SizeObjectives()) {
+        const engine::Bounds bounds = monument->m_Mesh->GetBounds();
+        const Vec3 reach = glm::max(glm::abs(bounds.Min()), glm::abs(bounds.Max()));
+        EXPECT_NEAR(bounds.Max().y, 1, 1e-4f) << monument->Name();
+        EXPECT_NEAR(reach.x * 2, monument->m_Width, 0.06f) << monument->Name();
+        EXPECT_LE(bounds.Max().z * 2, monument->m_Depth + 0.06f) << monument->Name();
+    }
+}
+
+TEST(Finish, TheNeckOpensTheDoorsThatItReachesAndTheLastOneMultipliesIt) {
+    for (const auto& [rings, opened] : {std::pair(1, 0), {14, 1}, {15, 2}, {54, 5}}) {
+        FinishGame game(ORDINARY_LEVEL);
+        std::vector<float> passed;
+        FinishDoor::OnTrigger.Subscribe(&game.session, [&](float value, engine::Color) { passed.push_back(value); });
+        game.JumpToTheLine(rings);
+        FinishLineController::Instance()->m_RingCountMax = 30;
+        game.PlayUntil(State::WIN);
+
+        ASSERT_EQ(std::ssize(passed), opened) << rings;
+        EXPECT_TRUE(std::ranges::is_sorted(passed));
+        EXPECT_EQ(game.Neck().RingCount(), engine::FloorToInt((passed.empty() ? 1 : passed.back()) * std::min(rings, 30)));
+    }
+}
+
+TEST(Finish, TheRunnerStopsInViewAfterTheLastMonumentThatItOutgrows) {
+    struct Case {
+        int rings;
+        int monument;
+        const char* label;
+    };
+    for (const auto& [rings, monument, label] : {Case{1, -1, "1.3"}, {9, 0, "2"}, {200, 7, "35.5"}, {1500, 23, "9050"}}) {
+        SCOPED_TRACE(rings);
+        FinishGame game(ORDINARY_LEVEL);
+        game.JumpToTheMonuments(rings);
+        game.PlayUntil(State::WIN);
+        game.Run(1.5f);
+        EXPECT_EQ(game.Saved().SizeObjectiveReached, monument);
+        EXPECT_EQ(Reported("monument"), monument + 1);
+        EXPECT_THAT(support::ShownTexts(), Contains(label));
+        EXPECT_EQ(engine::Time::Scale(), 1);
+
+        const engine::Camera& camera = *engine::Camera::Main();
+        const Vec3 feet = CharacterModel::Instance()->Object().Position();
+        for (const Vec3& point : {feet, feet + engine::UP * Library::GetPlayerHeight()}) {
+            const Vec3 seen = camera.WorldToScreenPoint(point);
+            EXPECT_TRUE(camera.PixelRect().Contains(seen));
+            EXPECT_LT(seen.z, engine::RenderSettings::Current().fogStart);
+        }
+    }
+}
+
+TEST(Finish, MonumentsStayUnlockedAndAreReportedOnce) {
+    FinishGame game(ORDINARY_LEVEL);
+    const float runFog = engine::RenderSettings::Current().fogEnd;
+    game.JumpToTheMonuments(50);
+    game.PlayUntil(State::WIN);
+    game.session.ReturnToMenu();
+    EXPECT_EQ(engine::RenderSettings::Current().fogEnd, runFog);
+
+    const auto row = engine::FindComponents<SizeObjective>(engine::Search::IncludeInactive);
+    EXPECT_EQ(row.at(2)->m_MeshRenderer->SharedMaterial()->GetFloat("_Fade"), 1);
+    EXPECT_LT(row.at(3)->m_MeshRenderer->SharedMaterial()->GetFloat("_Fade"), 1);
+
+    game.JumpToTheMonuments(30);
+    game.PlayUntil(State::WIN);
+    EXPECT_EQ(game.Saved().SizeObjectiveReached, 2);
+    EXPECT_EQ(Reported("monument"), 3);
+}
+
+TEST(Finish, ALongWalkIsSpedUpAndTheFigureOnTheWayIsRescued) {
+    FinishGame game(ORDINARY_LEVEL);
+    std::vector<bool> fastForwards;
+    EndLevelSpeed::OnFastForward.Subscribe(&game.session, [&](bool on) { fastForwards.push_back(on); });
+    game.JumpToTheMonuments(260);
+    ASSERT_TRUE(game.RunUntil([] { return engine::Time::Scale() > 1.3f; }));
+    EXPECT_THAT(support::ShownTexts(), Contains("HELP!"));
+
+    game.PlayUntil(State::WIN);
+    game.Run(1);
+    EXPECT_THAT(fastForwards, ElementsAre(true, false));
+    EXPECT_THAT(support::ShownTexts(), Not(Contains("HELP!")));
+}
+
+TEST(Finish, ALevelTornDownWhileSpedUpRestoresTime) {
+    FinishGame game(ORDINARY_LEVEL);
+    game.JumpToTheMonuments(1000);
+    ASSERT_TRUE(game.RunUntil([] { return engine::Time::Scale() > 1.5f; }));
+    StateManager::Instance()->ChangeState(State::MENU);
+    game.Run(0.2f);
+    EXPECT_EQ(engine::Time::Scale(), 1);
+}
+
+TEST(Finish, EachPrizeOfABonusLevelPaysOnceAndUnlocksNothing) {
+    FinishGame game(BONUS_LEVEL);
+    const int coins = game.Saved().coins;
+    game.JumpToTheMonuments(70);
+    game.PlayUntil(State::WIN);
+    game.Run(4);
+
+    EXPECT_EQ(FindComponent<SizeComparer>()->ObjectiveToReach(), 2);
+    EXPECT_EQ(game.Saved().coins - coins, 3 * Library::Instance()->m_BonusLevelStackCurrencyToEarn);
+    EXPECT_EQ(game.Saved().SizeObjectiveReached, -1);
+    EXPECT_EQ(Reported("bonus/0002"), 1);
+}
+
+}  // namespace
+}  // namespace sablewing::QXJ
