@@ -20,6 +20,7 @@ void main() {
     vec3 world = WorldPosition();
     vec3 n = WorldNormal();
     vec3 stone = mix(skyColor.rgb, _Tint.rgb, 0.5);
+    stone /= max(stone.r, max(stone.g, stone.b));  // Or a warm sky would make it muddy.
     float light = 0.5 + 0.5 * dot(n, sunDirection.xyz);
     vWall = mix(stone * vec3(0.76, 0.76, 0.93), mix(stone, vec3(1.0), 0.42), light * light) * color.rgb * instanceColor.rgb;
     vHazeColor = stone * vec3(0.9, 0.92, 0.97);

@@ -42,6 +42,8 @@ void FinishDoor::Open() {
     m_OpenDoorLeftTween->Play();
     m_OpenDoorRightTween->Play();
     m_DoorValidated->SetActive(true);
+    // The sign hangs between the wings; from here on the flying label carries its number.
+    m_MultiplierIndicator->Object().SetActive(false);
     AudioManager::Play(AudioEvents::MultiplierReached, {.pitch = engine::Random().Range(0.8f, 1.2f)});
     VibrationManager::Instance()->Vibration(HapticType::MediumImpact);
     OnTrigger.Raise(m_MultiplierValue, m_Color);

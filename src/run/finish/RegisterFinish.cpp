@@ -13,12 +13,14 @@
 #include "run/finish/SizeObjectiveAsset.h"
 #include "run/finish/SizeUI.h"
 #include "run/finish/SizeUIManager.h"
+#include "run/finish/WinView.h"
 
 namespace sablewing::QXJ {
 
 void RegisterFinish(engine::Registry& registry) {
     // Labels follow the camera's pose of this frame, not of the last.
-    registry.Add<SizeUIManager>().After<CameraManager>(engine::Hook::LateUpdate);
+    registry.Add<WinView>().After<CameraManager>(engine::Hook::LateUpdate);
+    registry.Add<SizeUIManager>().After<WinView>(engine::Hook::LateUpdate);
     registry.Add<FinishFog>().After<CameraManager>(engine::Hook::LateUpdate);
     registry.Add<ShrinkNearCamera>().After<CameraManager>(engine::Hook::LateUpdate);
     registry.Add<SizeObjectiveAsset>().InFolder("assets/monuments");

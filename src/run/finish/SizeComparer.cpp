@@ -108,6 +108,7 @@ void SizeComparer::Update() {
 
     runner.SetPosition({position.x, position.y, m_ObjectiveToReachPosition.z});
     m_CheckPlayerPosition = false;
+    m_IsWalkOver = true;
     OnCharacterReachedLastSizeObjective();
 }
 

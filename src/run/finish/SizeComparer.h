@@ -29,6 +29,8 @@ public:
     /// The last monument that the runner will pass, once `CheckPlayerHeight` has decided it.
     int ObjectiveToReach() const { return m_ObjectiveToReach; }
 
+    bool IsWalkOver() const { return m_IsWalkOver; }
+
     /// Decides where the runner stops, shows the monuments and watches the walk.
     void CheckPlayerHeight();
     /// Announces the monument that was just passed.
@@ -70,6 +72,7 @@ private:
     float m_PlayerHeight = 0;
     engine::Vec3 m_ObjectiveToReachPosition;
     bool m_CheckPlayerPosition = false;
+    bool m_IsWalkOver = false;
     int m_CurrentObjective = 0;
 };
 

@@ -93,7 +93,7 @@ TEST(FinishContent, MonumentsAreAsLargeAsTheirAssetsSay) {
 }
 
 TEST(Finish, TheNeckOpensTheDoorsThatItReachesAndTheLastOneMultipliesIt) {
-    for (const auto& [rings, opened] : {std::pair(1, 0), {14, 1}, {15, 2}, {54, 5}}) {
+    for (const auto& [rings, opened] : {std::pair(1, 0), {13, 1}, {15, 2}, {54, 5}}) {
         FinishGame game(ORDINARY_LEVEL);
         std::vector<float> passed;
         FinishDoor::OnTrigger.Subscribe(&game.session, [&](float value, engine::Color) { passed.push_back(value); });
@@ -126,9 +126,10 @@ TEST(Finish, TheRunnerStopsInViewAfterTheLastMonumentThatItOutgrows) {
 
         const engine::Camera& camera = *engine::Camera::Main();
         const Vec3 feet = CharacterModel::Instance()->Object().Position();
+        const engine::Rect clearOfTheWinScreen = engine::Rect::FromCorners({50, 860}, {1030, 1460});
         for (const Vec3& point : {feet, feet + engine::UP * Library::GetPlayerHeight()}) {
             const Vec3 seen = camera.WorldToScreenPoint(point);
-            EXPECT_TRUE(camera.PixelRect().Contains(seen));
+            EXPECT_TRUE(clearOfTheWinScreen.Contains(seen));
             EXPECT_LT(seen.z, engine::RenderSettings::Current().fogStart);
         }
     }
@@ -157,11 +158,10 @@ TEST(Finish, ALongWalkIsSpedUpAndTheFigureOnTheWayIsRescued) {
     std::vector<bool> fastForwards;
     EndLevelSpeed::OnFastForward.Subscribe(&game.session, [&](bool on) { fastForwards.push_back(on); });
     game.JumpToTheMonuments(260);
-    ASSERT_TRUE(game.RunUntil([] { return engine::Time::Scale() > 1.3f; }));
-    EXPECT_THAT(support::ShownTexts(), Contains("HELP!"));
+    ASSERT_TRUE(game.RunUntil([] { return std::ranges::count(support::ShownTexts(), "HELP!") == 1; }, 20));
+    EXPECT_GT(engine::Time::Scale(), 1.3f);
 
     game.PlayUntil(State::WIN);
-    game.Run(1);
     EXPECT_THAT(fastForwards, ElementsAre(true, false));
     EXPECT_THAT(support::ShownTexts(), Not(Contains("HELP!")));
 }

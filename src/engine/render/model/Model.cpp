@@ -23,11 +23,13 @@ struct Level {
 };
 constexpr Level FULL{1, INFINITE};
 constexpr Level COARSER[] = {{0.65f, 22}, {0.4f, 9}, {0.2f, 3.5f}};
+constexpr float SPECK_PIXELS = 2;  ///< Below this radius any model is a box of its mean colour.
 constexpr float WORTHWHILE_SHARE = 0.8f;  ///< A coarser copy must save a fifth of the triangles to earn its draw call.
 
 /// What an entry passes on to the shapes in it.
 struct Style {
     Level level;
+    float detail = 1;
     int slot = 0;
 };
 
@@ -105,7 +107,7 @@ Piece ReadBody(const Value& entry, const Style& style) {
             field.Fail("a " + body->Key() + " has no such field");
         }
     }
-    if (kind) return FromSurface(kind->build(*body, entry, style.level.detail), entry, style.slot);
+    if (kind) return FromSurface(kind->build(*body, entry, {style.detail, style.level.detail}), entry, style.slot);
     return body->Key() == "group" ? ReadList(*body, style) : FromModel(*body, style);
 }
 
@@ -146,7 +148,7 @@ void AddMirrorImages(Piece& piece, const Value& axes) {
 }
 
 Piece ReadEntry(const Value& entry, Style style) {
-    style.level.detail *= entry.Get("detail", 1.0f);
+    style.detail *= entry.Get("detail", 1.0f);
     style.slot = entry.Get("slot", style.slot);
     if (style.slot < 0 || style.slot > MAX_SLOT) entry.Fail("expected a slot from 0 to 15");
 
@@ -185,12 +187,24 @@ void Fill(Mesh& mesh, Piece piece, float scale) {
     for (int slot = 0; slot < std::ssize(piece.slots); ++slot) mesh.SetTriangles(std::move(piece.slots[slot]), slot);
 }
 
+Piece Speck(const Mesh& mesh) {
+    Color sum = TRANSPARENT;
+    for (const Color32& color : mesh.Colors()) sum = sum + color.ToColor();
+    Surface box = Box(mesh.GetBounds().Size() * Vec3(0.85f, 1, 0.85f), 0, 0);
+    Piece piece{.slots = {std::move(box.indices)}};
+    for (Surface::Vertex vertex : box.vertices) {
+        vertex.position += mesh.GetBounds().center;
+        piece.vertices.push_back({vertex, sum * (1.0f / mesh.Colors().size())});
+    }
+    return piece;
+}
+
 }  // namespace
 
 void Read(Mesh& mesh, const Value& model) {
     model.AllowOnly({"type", "base", "detail", "height", "shapes"});
     const float detail = model.Get("detail", 1.0f);
-    const auto build = [&](Level level) { return ReadList(model["shapes"], {{level.detail * detail, level.pixels}}); };
+    const auto build = [&](Level level) { return ReadList(model["shapes"], {level, detail}); };
 
     Piece full = build(FULL);
     float scale = 1;
@@ -201,13 +215,15 @@ void Read(Mesh& mesh, const Value& model) {
     Fill(mesh, std::move(full), scale);
 
     std::size_t indexCount = mesh.AllTriangles().size();
-    for (const Level& level : COARSER) {
+    const auto offer = [&](Piece piece, float pieceScale, float pixels) {
         auto coarse = std::make_shared<Mesh>();
-        Fill(*coarse, build(level), scale);
-        if (coarse->AllTriangles().size() >= indexCount * WORTHWHILE_SHARE) continue;
+        Fill(*coarse, std::move(piece), pieceScale);
+        if (coarse->AllTriangles().size() >= indexCount * WORTHWHILE_SHARE) return;
         indexCount = coarse->AllTriangles().size();
-        mesh.AddLevelOfDetail(std::move(coarse), level.pixels);
-    }
+        mesh.AddLevelOfDetail(std::move(coarse), pixels);
+    };
+    for (const Level& level : COARSER) offer(build(level), scale, level.pixels);
+    if (mesh.SubMeshCount() == 1) offer(Speck(mesh), 1, SPECK_PIXELS);
 }
 
 }  // namespace engine::model
