@@ -41,16 +41,19 @@ BaseData& Save::LoadRecord(const Reader& read, const Maker& make, const std::fun
 }
 
 std::unique_ptr<BaseData> Save::ReadOrKeepAside(const Reader& read, std::string_view keyName) {
-    const std::string text = Prefs().GetString(keyName);
     try {
-        return read(text);
+        return read(Prefs().GetString(keyName));
     } catch (const engine::FormatError& error) {
-        const std::string asideKey = UnusedKey(fmt::format("{}{}", keyName, DAMAGED_SUFFIX));
-        Prefs().SetString(asideKey, text);
-        Debug::LogErrorFormat("[Save] The record \"{0}\" cannot be read, so it is kept as \"{1}\" and started afresh: {2}",
-                              keyName, asideKey, error.what());
+        KeepAside(keyName, error.what());
         return nullptr;
     }
+}
+
+void Save::KeepAside(std::string_view keyName, std::string_view problem) {
+        const std::string asideKey = UnusedKey(fmt::format("{}{}", keyName, DAMAGED_SUFFIX));
+        Prefs().SetString(asideKey, Prefs().GetString(keyName));
+        Debug::LogErrorFormat("[Save] The record \"{0}\" cannot be read, so it is kept as \"{1}\" and started afresh: {2}",
+                              keyName, asideKey, std::string(problem));
 }
 
 void Save::Store(const BaseData& data, std::string_view keyName) {

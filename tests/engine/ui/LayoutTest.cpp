@@ -22,10 +22,8 @@ testing::AssertionResult Covers(const RectTransform& rect, const Vec4& expected)
 
 class UiLayout : public testing::Test {
 protected:
-    UiLayout() { Resize({1080, 1920}); }
-
     void Resize(Vec2i size) {
-        app.Device().window->Resize(size);
+        app.Device().window->size = size;
         app.Step();
     }
     SceneObject& OnCanvas(std::string_view children) {

@@ -41,11 +41,6 @@ struct Picture final : Overlay {
 
 class UiPaint : public testing::Test {
 protected:
-    UiPaint() {
-        app.Device().window->Resize({1080, 1920});
-        app.Step();
-    }
-
     support::TestApp app{RegisterEngine};
 };
 

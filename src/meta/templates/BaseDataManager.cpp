@@ -1,0 +1,43 @@
+#include "meta/templates/BaseDataManager.h"
+
+#include "core/haptics/HapticsManager.h"
+#include "presentation/audio/AudioManager.h"
+
+namespace Tarnwell::Templates::Core {
+
+void BaseDataManager::Describe(engine::TypeInfo<BaseDataManager>& type) {
+    type.Operation("WinCoins", &BaseDataManager::GrantCoins);
+    type.Operation("SpendCoins", &BaseDataManager::SpendCoins);
+}
+
+void BaseDataManager::HandleCreate() {
+    LoadData();
+    InitializeAudioAndHaptics();
+}
+
+void BaseDataManager::InitializeAudioAndHaptics() const {
+    Audio::AudioManager::SetAudioEnabled(Data().Sounds);
+    Haptics::HapticsManager::SetHapticsEnabled(Data().Haptics);
+}
+
+void BaseDataManager::HandlePause(bool paused) {
+    if (paused) PrepareSaveAndStore();
+}
+
+void BaseDataManager::WinCoins(int value, std::optional<engine::Vec3> position) {
+    Data().Coins += value;
+    OnCoinsEarned.Raise(value, position);
+    OnCoinsChanged.Raise();
+}
+
+void BaseDataManager::SpendCoins(int value) {
+    Data().Coins -= value;
+    if (Data().Coins < 0) {
+        engine::log::Warning("[DataManager] Coins have been set to a negative value. Did you spend too many?");
+        Data().Coins = 0;
+    }
+    OnCoinsSpent.Raise(value);
+    OnCoinsChanged.Raise();
+}
+
+}  // namespace Tarnwell::Templates::Core

@@ -1,0 +1,109 @@
+#include "run/snippets/SnippetGame.h"
+
+#include "core/controls/ControlManager.h"
+#include "presentation/audio/AudioManager.h"
+#include "run/snippets/SnippetScreens.h"
+
+namespace Brackenmill::GameTemplate::Snippets {
+
+using Tarnwell::Controls::ControlManager;
+
+void GameManager::Describe(engine::TypeInfo<GameManager>& type) {
+    type.Base<LevelBasedGameManager>();
+    type.Field("m_StartingState", &GameManager::m_StartingState);
+    type.Operation("Win", &GameManager::Win);
+    type.Operation("Lose", &GameManager::Lose);
+    type.AfterLoad(&GameManager::TakeCurrentRecord);
+}
+
+void GameManager::TakeCurrentRecord() {
+    data = SaveSystem::BaseData::GetInstance<SaveSystem::BaseData>().As<Data>();
+}
+
+void GameManager::HandleCreate() {
+    InitializeGameType(InterfaceManager::Instance());
+    InitializeData();
+    InitializeControls();
+    InitializeAudio();
+}
+
+void GameManager::InitializeData() {
+    data = SaveSystem::Save::Load<Data>();
+}
+
+void GameManager::InitializeControls() {
+    ControlManager::Instance().SetExclusiveControllable(m_GameControls);
+}
+
+void GameManager::InitializeAudio() {
+    Tarnwell::Audio::AudioManager::SetAudioEnabled(data->sounds);
+}
+
+void GameManager::Update() {
+    ControlManager::Instance().ManualUpdate();
+}
+
+void GameManager::InMenu() {
+    hasWin = false;
+    Hub().ChangeState(State::MENU);
+}
+
+void GameManager::InGame() {
+    Tarnwell::MobileToolkit::Analytics::TWAnalytics::LogLevelStarted(data->level);
+    Hub().ChangeState(State::INGAME);
+}
+
+void GameManager::Win() {
+    LevelBasedGameManager::Win();
+    hasWin = true;
+    InWin();
+    ++data->level;
+    onWin.Raise();
+    canPlay = false;
+}
+
+void GameManager::Lose() {
+    LevelBasedGameManager::Lose();
+    hasWin = false;
+    InLose();
+    canPlay = false;
+}
+
+void GameManager::SetCurrentLevel(int level) {
+    if (!Instance()) return;
+    Instance()->data->level = std::max(level, 1) - 1;
+    Instance()->InMenu();
+}
+
+void InputManager::HandleCreate() {
+    instance = this;
+    ControlManager::Instance().AddControllable(this);
+}
+
+void InputManager::Update() {
+    ControlManager::Instance().ManualUpdate();
+}
+
+void LevelManager::HandleCreate() {
+    StateManager::Instance()->UpdateStateChange.Subscribe(this, &LevelManager::LoadLevel);
+}
+
+void LevelManager::LoadLevel(State state) {
+    if (state != State::MENU || StateManager::Instance()->previousState == State::SETTINGS) return;
+    CleanLevel();
+    CreateLevel();
+}
+
+void LevelManager::CleanLevel() {
+    // Every child: after two entries into the menu in one frame, the first is the level that is already going.
+    for (engine::SceneObject* level : m_Parent->Children()) engine::Destroy(level);
+}
+
+void LevelManager::CreateLevel() {
+    const auto& levels = Library::Instance()->m_Levels;
+    if (levels.empty()) return engine::log::Error("[LEVEL MANAGER] There is no levels to load in LIBRARY");
+    const auto& level = levels.at(GameManager::Instance()->data->level % std::ssize(levels));
+    engine::Instantiate(*level, {m_Parent, Object().Position(), engine::Quat()});
+}
+
+}  // namespace Brackenmill::GameTemplate::Snippets
