@@ -1,5 +1,6 @@
 #include "devtools/RegisterDevtools.h"
 
+#include "devtools/template_demos/RegisterTemplateDemos.h"
 #include "geometry/RegisterGeometry.h"
 #include "meta/RegisterMeta.h"
 
@@ -8,6 +9,7 @@ namespace Tarnwell {
 void RegisterDevtools(engine::Registry& registry) {
     sablewing::RegisterMeta(registry);
     RegisterGeometry(registry);
+    RegisterTemplateDemos(registry);
 }
 
 }  // namespace Tarnwell

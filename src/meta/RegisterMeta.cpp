@@ -1,6 +1,7 @@
 #include "meta/RegisterMeta.h"
 
 #include "meta/preview/RegisterPreview.h"
+#include "meta/templates/RegisterTemplates.h"
 #include "run/RegisterRun.h"
 #include "meta/screens/RegisterScreens.h"
 
@@ -10,6 +11,7 @@ void RegisterMeta(engine::Registry& registry) {
     RegisterRun(registry);
     QXJ::RegisterScreens(registry);
     QXJ::RegisterPreview(registry);
+    Tarnwell::Templates::RegisterTemplates(registry);
 }
 
 }  // namespace sablewing

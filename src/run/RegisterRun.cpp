@@ -9,6 +9,7 @@
 #include "run/flow/RegisterFlow.h"
 #include "run/level/RegisterLevel.h"
 #include "run/world/CityBackdrop.h"
+#include "run/snippets/RegisterSnippets.h"
 #include "services/RegisterServices.h"
 
 namespace sablewing {
@@ -20,6 +21,7 @@ void RegisterRun(engine::Registry& registry) {
     QXJ::RegisterLevel(registry);
     QXJ::RegisterElements(registry);
     QXJ::RegisterFinish(registry);
+    Brackenmill::RegisterSnippets(registry);
     registry.Add<QXJ::CityBackdrop>();
     registry.OnStart(&Tarnwell::Audio::AudioEnumAttribute::Mark<QXJ::AudioEvents>);
 }

@@ -1,5 +1,6 @@
 #include "devtools/template_demos/RegisterTemplateDemos.h"
 
+#include "devtools/template_demos/DEMO_LeaderboardPlayer.h"
 #include "devtools/template_demos/DemoInterfaceManager.h"
 #include "devtools/template_demos/ShopDemo.h"
 #include "devtools/template_demos/ShopDemoScreens.h"
@@ -17,6 +18,7 @@ void RegisterTemplateDemos(engine::Registry& registry) {
     registry.Add<Shop::Demo::DEMO_ShopCanvasSettings>();
     registry.Add<Shop::Demo::DEMO_ShopCanvasCoins>();
     registry.Add<FortuneWheel::DemoInterfaceManager>();
+    registry.Add<Leaderboard::DEMO_LeaderboardPlayer>();
 }
 
 }  // namespace Tarnwell

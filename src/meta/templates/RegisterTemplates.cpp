@@ -5,6 +5,7 @@
 #include "meta/fortune_wheel/FortuneWheelScreen.h"
 #include "meta/fortune_wheel/Tick.h"
 #include "meta/fortune_wheel/WheelDecorations.h"
+#include "meta/leaderboard/LeaderboardButton.h"
 #include "meta/shop_package/BuyButtons.h"
 #include "meta/shop_package/CanvasShop.h"
 #include "meta/shop_package/CurrencyTabs.h"
@@ -64,6 +65,7 @@ void RegisterTemplates(engine::Registry& registry) {
 
     RegisterShop(registry);
     RegisterFortuneWheel(registry);
+    registry.Add<Leaderboard::LeaderboardButton>();
 }
 
 }  // namespace Tarnwell::Templates

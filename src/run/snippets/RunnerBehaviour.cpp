@@ -22,6 +22,7 @@ void BaseRunner::Describe(engine::TypeInfo<BaseRunner>& type) {
     type.Field("drawPointSpace", &BaseRunner::drawPointSpace);
     type.Field("m_RunnerPawn", &BaseRunner::m_RunnerPawn);
     type.Field("m_Animator", &BaseRunner::m_Animator);
+    type.Operation("StopRunner", &BaseRunner::StopRunner);
 }
 
 void BaseRunner::Start() {

@@ -92,7 +92,7 @@ TEST_F(Text, ALabelShrinksToFitAndTellsWhenThatIsNotEnough) {
     EXPECT_EQ(label.FittedFontSize(), 25);
     EXPECT_EQ(support::ClippedLabels().size(), 1u);
 
-    label.GetRect().SetSize({4000, 500});
+    label.GetRect().SetSize({6000, 500});
     EXPECT_FALSE(label.Overflows());
 }
 

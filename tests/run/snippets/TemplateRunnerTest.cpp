@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+
+#include "common/RegisterShipped.h"
+#include "run/snippets/RunnerBehaviour.h"
+#include "run/snippets/SnippetGame.h"
+#include "support/Ui.h"
+
+namespace Brackenmill::GameTemplate::Snippets {
+namespace {
+
+using namespace testing;
+using engine::FindObject;
+using support::ShownTexts;
+
+class TemplateRunner : public Test {
+protected:
+    TemplateRunner() {
+        engine::App().SetDrawsFrames(false);
+        app.LoadScene("gallery/template-runner");
+        app.Run(2);
+    }
+
+    static State Now() { return GameManager::Instance()->GetState(); }
+    static Data& Record() { return *GameManager::Instance()->data; }
+
+    void Tap(std::string_view button, float seconds = 0.3f) {
+        support::Tap(app, button);
+        app.Run(seconds);
+    }
+    void SetLevel(int level) {
+        GameManager::SetCurrentLevel(level);
+        app.Step(2);
+    }
+    void RunToTheWin() {
+        app.Tap({540, 900});
+        ASSERT_TRUE(app.RunUntil([] { return Now() == State::WIN; }, 15));
+        app.Run(2);
+    }
+
+    support::TestApp app{RegisterShipped};
+};
+
+TEST_F(TemplateRunner, ItRunsBothLevelsCollectingEachCoinAndWinningOnce) {
+    EXPECT_THAT(ShownTexts(), IsSupersetOf({"LEVEL 1", "TAP TO RUN"}));
+    RunToTheWin();
+    EXPECT_EQ(Record().level, 1);
+    EXPECT_EQ(Record().coins, 4 * 10 + 100);
+    EXPECT_TRUE(FindObject("Confetti"));
+    EXPECT_THAT(support::ClippedLabels(), IsEmpty());
+
+    Tap("Next");
+    EXPECT_THAT(ShownTexts(), Contains("LEVEL 2"));
+    EXPECT_TRUE(FindObject("Plaza"));
+    RunToTheWin();
+    Tap("Next");
+    EXPECT_FALSE(FindObject("Plaza")) << "the levels come round again";
+    EXPECT_EQ(FindObject("Levels")->ChildCount(), 1);
+}
+
+TEST_F(TemplateRunner, DragsSlideThePawnWithinItsLimitsOrTurnTheRunner) {
+    app.Press({200, 900});
+    app.MoveTo({700, 900});
+    app.MoveTo({900, 900});
+    EXPECT_FLOAT_EQ(FindObject("Pawn")->LocalPosition().x, 2);
+    app.MoveTo({800, 900});
+    EXPECT_NEAR(FindObject("Pawn")->LocalPosition().x, 1, 1e-3f);
+    app.Release();
+
+    SetLevel(2);
+    app.Press({200, 900});
+    app.MoveTo({300, 900});
+    EXPECT_NEAR(FindObject("Runner")->EulerAngles().y, 1300.0f / 60, 0.01f);
+}
+
+TEST_F(TemplateRunner, ARunnerWithoutAPathWinsAtOnceAndOnlyOnce) {
+    const auto runner = engine::FindComponent<RunnerTemplate::RunnerBehaviour>();
+    runner->m_Path = nullptr;
+    auto& pathless = engine::Instantiate(*runner);
+    engine::DestroyNow(runner->Object());
+    app.Step();
+    app.Tap({540, 900});
+    EXPECT_EQ(Now(), State::WIN);
+    pathless.FinishLineReached();
+    EXPECT_EQ(Record().level, 1);
+}
+
+TEST_F(TemplateRunner, ALossRebuildsTheLevelAndTheSettingsKeepIt) {
+    app.Tap({540, 900});
+    app.Run(0.3f);
+    const auto lostRunner = FindObject("Runner");
+    Tap("GiveUp");
+    Tap("Retry");
+    EXPECT_FALSE(lostRunner);
+    EXPECT_EQ(Record().level, 0);
+
+    // So soon after the menu came that its hiding of the settings is still pending.
+    const auto runner = FindObject("Runner");
+    Tap("OpenSettings", 1);
+    Tap("Sound");
+    EXPECT_FALSE(Record().sounds);
+    EXPECT_TRUE(FindObject("Sound/Off"));
+    Tap("Done", 1);
+    EXPECT_EQ(Now(), State::MENU);
+    EXPECT_TRUE(runner);
+    EXPECT_FALSE(FindObject("Settings"));
+}
+
+TEST_F(TemplateRunner, PastTheFirstLevelsAnInterstitialHoldsTheNextStart) {
+    SetLevel(3);
+    RunToTheWin();
+    Tap("Next");
+    app.Tap({540, 900});
+    EXPECT_EQ(Now(), State::MENU);
+
+    app.Run(1);
+    ASSERT_TRUE(FindObject("InterstitialAd"));
+    ASSERT_TRUE(app.RunUntil([] { return !FindObject("InterstitialAd"); }));
+    app.Run(0.5f);
+    app.Tap({540, 900});
+    EXPECT_EQ(Now(), State::INGAME);
+}
+
+}  // namespace
+}  // namespace Brackenmill::GameTemplate::Snippets
