@@ -34,8 +34,11 @@ void UseWidgets(TestApp& app) {
 }
 
 constexpr Demonstration DEMONSTRATIONS[] = {
-    {"joysticks", Watch}, {"monuments", Watch}, {"rings", Watch},        {"timeline", Watch},
-    {"tweeners", Watch},  {"ui", Watch},        {"widgets", UseWidgets},
+    // These are played through in tests of their own.
+    {"fortune-wheel", Watch}, {"leaderboard", Watch}, {"shop", Watch},  {"template-runner", Watch},
+
+    {"joysticks", Watch},     {"monuments", Watch},   {"rings", Watch},
+    {"timeline", Watch},      {"tweeners", Watch},    {"ui", Watch},    {"widgets", UseWidgets},
 };
 
 void PrintTo(const Demonstration& demonstration, std::ostream* out) {

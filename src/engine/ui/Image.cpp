@@ -105,7 +105,8 @@ void Image::PaintShape(Painter& painter, Rect frame) const {
         radius -= m_Outline;
     }
     if (m_Lip > 0) {
-        painter.RoundedRect({frame.min, frame.size - Vec2(0, m_Lip)}, radius, {LipColor(m_BottomColor.value_or(m_Color))});
+        painter.RoundedRect({frame.min, frame.size - Vec2(0, m_Lip)}, radius,
+                            {LipColor(m_BottomColor.value_or(m_Color))});
         frame = Padding{.min = {0, m_Lip}}.Inset(frame);
     }
     std::optional<Color> bottom = m_BottomColor;
@@ -114,7 +115,7 @@ void Image::PaintShape(Painter& painter, Rect frame) const {
 
     if (m_Gloss > 0) {
         const float side = std::min(frame.size.x, frame.size.y);
-        const Padding inset{{side * 0.13f, frame.size.y - side * 0.36f}, {side * 0.13f, side * 0.08f}};
+        const Padding inset{{side * 0.13f, frame.size.y - side * 0.3f}, {side * 0.13f, side * 0.08f}};
         painter.RoundedRect(inset.Inset(frame), radius, {WHITE.WithAlpha(m_Gloss * m_Color.a)});
     }
 }

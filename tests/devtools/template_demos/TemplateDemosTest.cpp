@@ -40,9 +40,8 @@ protected:
     }
     void WatchVideo(std::string_view button) {
         Tap(button);
-        ASSERT_TRUE(app->RunUntil([] { return static_cast<bool>(FindObject("RewardedAd/CloseButton")); }));
-        app->Run(4);
-        Tap("RewardedAd/CloseButton", 2);
+        ASSERT_TRUE(FindObject("RewardedAd"));
+        app->Run(5);
     }
     static BaseData& Record() { return BaseData::Instance(); }
     static engine::Label& LabelOf(std::string_view path) { return *FindObject(path)->GetComponent<engine::Label>(); }
@@ -55,9 +54,12 @@ protected:
     ShopDemo() { Open("gallery/shop"); }
 
     static bool ShowsSilhouette() {
-        return FindObject("Turntable")->GetComponentInChildren<engine::Renderer>()->SharedMaterial()->Name() == "silhouette";
+        return FindObject("Turntable")->GetComponentInChildren<engine::Renderer>()->SharedMaterial()->Name() ==
+               "silhouette";
     }
-    static int Sent(std::string_view event) { return engine::System<standins::CustomEventsStandIn>().m_Delivered.Count(event); }
+    static int Sent(std::string_view event) {
+        return engine::System<standins::CustomEventsStandIn>().m_Delivered.Count(event);
+    }
 };
 
 TEST_F(ShopDemo, ANewPlayerGetsASkinEarnsCoinsAndKeepsThem) {
@@ -189,7 +191,9 @@ protected:
     /// What the eye reads: the number nearest to the tick.
     static int PrizeAtTheTop() {
         const auto labels = Wheel().Object().GetComponentsInChildren<engine::Label>();
-        return std::stoi((*std::ranges::max_element(labels, {}, [](const auto& label) { return label->Object().Position().y; }))->Text());
+        return std::stoi((*std::ranges::max_element(labels, {}, [](const auto& label) {
+                             return label->Object().Position().y;
+                         }))->Text());
     }
 };
 

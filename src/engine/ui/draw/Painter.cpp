@@ -67,8 +67,8 @@ Color32 Painter::Shade(Color color) const {
     if (m_State.silhouette) {
         color = m_State.silhouette->WithAlpha(m_State.silhouette->a * color.a);
     } else if (m_State.isGreyed) {
-        const float light = Lerp(0.3f * color.r + 0.59f * color.g + 0.11f * color.b, 1.0f, 0.35f);
-        color = {light * 0.96f, light * 0.95f, light, color.a};
+        const float light = Lerp(0.3f * color.r + 0.59f * color.g + 0.11f * color.b, 1.0f, 0.45f);
+        color = {light * 0.97f, light * 0.95f, light * 1.12f, color.a};
     }
     return Color32::From(color.WithAlpha(color.a * m_State.opacity));
 }
@@ -95,7 +95,8 @@ void Painter::Quad(const Rect& box, const Rect& uv, const Ink& ink) {
 
 void Painter::AddPolygon(std::span<const OverlayVertex> corners) {
     for (const Vec3& clip : m_Clips) {
-        if (std::ranges::all_of(corners, [&](const OverlayVertex& corner) { return Depth(corner, clip) >= 0; })) continue;
+        if (std::ranges::all_of(corners, [&](const OverlayVertex& corner) { return Depth(corner, clip) >= 0; }))
+            continue;
         ClipPolygon(corners, clip, m_Scratch);
         if (m_Scratch.size() < 3) return;
         std::swap(m_Scratch, m_Clipped);
