@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "Stage.h"
 #include "core/pooling/ObjectPool.h"
 #include "engine/render/Renderer.h"
 #include "run/character/RingNeckPoolManager.h"
 #include "run/character/SmoothDamper.h"
-#include "Stage.h"
 #include "run/elements/ColorChangerTrigger.h"
 #include "run/fever/FeverMode.h"
 #include "run/pet/PetModel.h"
@@ -122,6 +122,28 @@ TEST(Neck, GatesRepaintItExceptInFeverWhichEndsInTheNewColour) {
 
     stage.Runner().FeverMode().StopFeverMode();
     EXPECT_EQ(worn(), std::set{library.m_GameplayMaterials[0]});
+}
+
+TEST(Neck, IsWholeAfterEveryChangeInRealLevels) {
+    for (player::Style style : {player::Style::good, player::Style::careless}) {
+        support::Game game(style);
+        game.session.Boot(6);
+        int count = 0;
+        float changedAt = 0;
+        int checks = 0;
+        game.session.afterEachFrame = [&] {
+            const auto neck = CharacterNeckController::Instance();
+            if (!neck || game.CurrentState() != State::INGAME) return;
+            const bool isHanging = neck->m_HeadSmoother->m_IsActive;
+            if (std::exchange(count, neck->RingCount()) != neck->RingCount() || isHanging)
+                changedAt = engine::Time::Now();
+            if (engine::Time::Now() - changedAt < 1 || HasFailure()) return;
+            EXPECT_TRUE(Stage::IsWhole(*neck)) << "at z " << Stage::Feet().z;
+            ++checks;
+        };
+        for (int attempt = 0; attempt < 6; ++attempt) game.session.Play();
+        EXPECT_GT(checks, 1000);
+    }
 }
 
 TEST(Neck, DeveloperKeysWorkOnlyInDevelopmentBuilds) {

@@ -1,0 +1,36 @@
+#include <benchmark/benchmark.h>
+
+#include "common/RegisterShipped.h"
+#include "engine/host/Application.h"
+#include "platform/headless/HeadlessHost.h"
+#include "player/Session.h"
+#include "run/character/CharacterModel.h"
+#include "run/character/CharacterNeckController.h"
+#include "run/flow/GameManager.h"
+
+namespace {
+
+using namespace sablewing::QXJ;
+
+/// A frame of the shipped game, drawing aside, while runner and pet each sway this many rings.
+void FrameWithTwoNecks(benchmark::State& state) {
+    platform::HeadlessHost device;
+    engine::Application application(device.host, RegisterShipped);
+    application.SetDrawsFrames(false);
+    player::Session session(device, player::Style::idle, 1);
+    session.Boot(3);
+    Data::Current().CurrentSkinPetID = 0;
+    GameManager::Instance()->InShop();
+    GameManager::Instance()->InMenu();
+
+    CharacterModel& runner = *CharacterModel::Instance();
+    runner.CharacterNeckController().SetRingCount(static_cast<int>(state.range(0)), false, true, true);
+    for (int frame = 0; frame < 60; ++frame) application.RunFrame();
+    for (auto _ : state) {
+        runner.Object().SetPosition({std::sin(engine::Time::Now() * 3), 0, 0});
+        application.RunFrame();
+    }
+}
+BENCHMARK(FrameWithTwoNecks)->Arg(60)->Arg(1500)->Unit(benchmark::kMillisecond);
+
+}  // namespace
