@@ -19,7 +19,7 @@ struct BatchCounter final : engine::Overlay {
 
 /// The interface's whole share of a frame, on a screen several times as busy as the run's.
 void LayOutAndPaintAScreenOfControls(benchmark::State& state) {
-    const platform::HeadlessHost device({});
+    const platform::HeadlessHost device;
     engine::Application application(device.host, RegisterShipped);
     engine::Scenes::LoadNow("gallery/ui");
     application.RunFrame();
