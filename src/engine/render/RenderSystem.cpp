@@ -15,6 +15,7 @@ namespace engine {
 namespace {
 
 constexpr float OVERLAY_DEPTH = 10000;  ///< How far, in pixels, things over the interface may stand out of the screen.
+constexpr int HELD_FRAMES = 3;
 constexpr Instance UNMOVED{{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}}, {1, 1, 1, 1}, {0, 0, 0, 1}};
 
 bool HasFog(const Camera& camera) {
@@ -117,6 +118,16 @@ void RenderSystem::Remove(Renderer& renderer) {
 }
 
 void RenderSystem::DrawFrame() {
+    const std::vector<Camera*> cameras = CamerasToDraw();
+    const bool isCovered = std::ranges::any_of(cameras, CoversScreen);
+    if (isCovered) {
+        m_LastPicture = {Time::FrameCount(), ScreenSize()};
+    } else if (m_LastPicture.size == ScreenSize() && Time::FrameCount() - m_LastPicture.frame <= HELD_FRAMES) {
+        // Between two levels there is no camera for a moment. Showing the last picture again saves a flash.
+        Device().BeginFrame(ScreenSize());
+        return Device().EndFrame();
+    }
+
     m_ThisFrame = {};
     m_Overlay.Clear();
     for (std::size_t i = 0; i < m_OverlaySources.size(); ++i) {
@@ -124,9 +135,7 @@ void RenderSystem::DrawFrame() {
     }
 
     Device().BeginFrame(ScreenSize());
-    const std::vector<Camera*> cameras = CamerasToDraw();
-    if (std::ranges::none_of(cameras, CoversScreen)) {
-        // Between levels there is no camera for a moment; the haze is a gentler stand-in than black.
+    if (!isCovered) {
         BeginPass(nullptr, {{}, ScreenSize()});
         m_Pass.clearColor = RenderSettings::Current().fogColor.WithAlpha(1);
         Submit(m_Pass);

@@ -53,6 +53,10 @@ private:
     OverlayQueue m_Overlay;
     DrawList m_List;
     RenderPass m_Pass;
+    struct {
+        int frame = 0;
+        Vec2i size;
+    } m_LastPicture;  ///< The last that a camera filled.
     RenderStats m_ThisFrame;
     RenderStats m_LastFrame;
 };

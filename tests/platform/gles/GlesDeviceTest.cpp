@@ -133,6 +133,16 @@ TEST_F(GlesDevice, ACameraCanPaintOnATextureWithoutClearingIt) {
     EXPECT_TRUE(Shows(painted, {32, 32}, TRANSPARENT));
 }
 
+TEST_F(GlesDevice, TheLastPictureBridgesAShortGapBetweenCameras) {
+    AddSquare("position: [0, 0, 5]", "#FF0000");
+    m_App.Step();
+    m_Camera.SetEnabled(false);
+    m_App.Step(2);
+    EXPECT_TRUE(Shows(graphics::ReadScreen(), {32, 32}, RED));
+    m_App.Step(10);
+    EXPECT_FALSE(Shows(graphics::ReadScreen(), {32, 32}, RED));
+}
+
 TEST_F(GlesDevice, PostEffectsApplyWhileEnabled) {
     AddSquare("position: [2, 2, 5]", "#FF0000");
     Flip& flip = m_Camera.Object().AddComponent<Flip>();

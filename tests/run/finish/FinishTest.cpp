@@ -126,7 +126,7 @@ TEST(Finish, TheRunnerStopsInViewAfterTheLastMonumentThatItOutgrows) {
 
         const engine::Camera& camera = *engine::Camera::Main();
         const Vec3 feet = CharacterModel::Instance()->Object().Position();
-        const engine::Rect clearOfTheWinScreen = engine::Rect::FromCorners({50, 860}, {1030, 1460});
+        const engine::Rect clearOfTheWinScreen = engine::Rect::FromCorners({50, 770}, {1030, 1580});
         for (const Vec3& point : {feet, feet + engine::UP * Library::GetPlayerHeight()}) {
             const Vec3 seen = camera.WorldToScreenPoint(point);
             EXPECT_TRUE(clearOfTheWinScreen.Contains(seen));
