@@ -91,8 +91,8 @@ TEST_F(ShopDemo, BuyingAtRandomEndsWithEverythingOwned) {
     EXPECT_EQ(LabelOf("Price").GetColor(), engine::WHITE);
     for (std::size_t owned = 2; owned <= 6; ++owned) {
         Tap("Buy");
-        // The last skin needs no draw.
-        EXPECT_EQ(support::PressableButtons().empty(), owned < 6);
+        // The draw locks the screen; the last skin needs none.
+        EXPECT_EQ(!support::ReachablePoint(*FindObject("Buy")), owned < 6);
         app->Run(3.2f);
         ASSERT_EQ(Record().UnlockedSkins.size(), owned);
         EXPECT_EQ(Record().CurrentSkinId, Record().UnlockedSkins.back());
