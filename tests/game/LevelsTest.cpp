@@ -1,0 +1,146 @@
+#include <bitset>
+
+#include <gmock/gmock.h>
+
+#include "engine/physics/Collider.h"
+#include "engine/scene/Layers.h"
+#include "run/elements/Damager.h"
+#include "run/elements/Key.h"
+#include "run/finish/Objective.h"
+#include "run/finish/SizeComparer.h"
+#include "run/flow/GameManager.h"
+#include "run/flow/Library.h"
+#include "run/level/LevelBrick.h"
+#include "run/level/LevelCreator.h"
+#include "run/level/LevelInfo.h"
+#include "run/level/LevelManager.h"
+#include "support/Game.h"
+
+namespace sablewing::QXJ {
+namespace {
+
+constexpr int START_RINGS = 5;
+
+void AddTypesOfTheLevel(std::set<LevelBrickType>& types) {
+    for (const auto& brick : engine::FindComponents<LevelBrick>()) types.insert(brick->m_LevelBrickType);
+}
+
+/// Given the first of its levels.
+class GoodPlayerFrom : public testing::TestWithParam<int> {};
+
+TEST_P(GoodPlayerFrom, WinsTwentyLevelsAtTheFirstAttempt) {
+    support::Game game;
+    game.session.Boot(GetParam());
+    for (int level = GetParam(); level < GetParam() + 20; ++level) {
+        const bool isHandMade = level <= std::ssize(Library::Instance()->GetLevels());
+        const int promised = START_RINGS + LevelInfo::Instance()->RightRingCount();
+        const player::Attempt attempt = game.session.Play();
+        ASSERT_TRUE(attempt.won) << "level " << level;
+        // An authored count that nobody can reach would put the level's monument out of reach too.
+        if (isHandMade) {
+            EXPECT_GE(attempt.rings, promised * 0.9) << "level " << level;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, GoodPlayerFrom, testing::Values(1, 21, 41));
+
+TEST(Levels, HandMadeOnesFitTheirPlacesAndBringInEveryKindOfBrick) {
+    support::Game game;
+    game.session.Boot(2);
+    Library& library = *Library::Instance();
+    for (const auto& list : {library.m_Levels, library.m_LevelsWithPoolRemote}) {
+        library.GetLevels() = list;
+        std::set<LevelBrickType> types;
+        for (int index = 0; index < std::ssize(list); ++index) {
+            SCOPED_TRACE(list[index]->Name());
+            GameManager::SetCurrentLevel(index + 1);
+            game.Step(3);
+            AddTypesOfTheLevel(types);
+            EXPECT_EQ(static_cast<bool>(engine::FindComponent<Key>()), LevelManager::IsKeyLevel(index, false));
+            EXPECT_EQ(
+                static_cast<bool>(engine::FindComponent<SizeComparer>()->m_ObjectiveTemplate.As<BonusObjective>()),
+                LevelManager::IsBonusLevel(index, false));
+        }
+        EXPECT_EQ(types.size(), engine::EnumInfoOf<LevelBrickType>().entries.size());
+    }
+}
+
+TEST(Levels, GeneratedOnesUseEveryKindOfBrickByLevelSixty) {
+    support::Game game;
+    game.session.Boot(2);
+    std::set<LevelBrickType> types;
+    for (int level = static_cast<int>(Library::Instance()->GetLevels().size()) + 1; level <= 60; ++level) {
+        GameManager::SetCurrentLevel(level);
+        game.Step(3);
+        AddTypesOfTheLevel(types);
+    }
+    EXPECT_EQ(types.size(), engine::EnumInfoOf<LevelBrickType>().entries.size());
+    EXPECT_FALSE(game.Logged("ran out of bricks"));
+}
+
+/// Which places across the track are ever touched by harm, for each stretch of a brick.
+class SweptHarm {
+public:
+    void Add(const engine::Bounds& harm) {
+        if (harm.Max().y < 0 || harm.Min().y > RUNNER_HEIGHT) return;
+        for (int z = engine::FloorToInt(harm.Min().z - MARGIN_ALONG); z <= harm.Max().z + MARGIN_ALONG; ++z) {
+            for (std::size_t place = 0; place < PLACES; ++place) {
+                if (std::abs(place * STEP - STEERING_LIMIT - harm.center.x) < harm.extents.x + RUNNER_RADIUS)
+                    m_Rows[z].set(place);
+            }
+        }
+    }
+
+    /// The least room that the runner's middle has anywhere along the brick.
+    float NarrowestGap() const {
+        float narrowest = engine::INFINITE;
+        for (const auto& [z, row] : m_Rows) {
+            int widest = 0;
+            int run = 0;
+            for (std::size_t place = 0; place < PLACES; ++place)
+                widest = std::max(widest, run = row[place] ? 0 : run + 1);
+            narrowest = std::min(narrowest, widest * STEP);
+        }
+        return narrowest;
+    }
+
+private:
+    static constexpr float RUNNER_RADIUS = 0.4f;
+    static constexpr float RUNNER_HEIGHT = 1.6f;
+    static constexpr float STEERING_LIMIT = 2;
+    /// Harm this close together along the track must be passed in one line.
+    static constexpr float MARGIN_ALONG = 4;
+    static constexpr float STEP = 0.05f;
+    static constexpr std::size_t PLACES = 81;
+
+    std::map<int, std::bitset<PLACES>> m_Rows;
+};
+
+TEST(Levels, EveryObstacleLeavesALaneClearAtAllTimes) {
+    support::Game game;
+    game.session.Boot(2);
+    int checked = 0;
+    for (const auto& row : LevelManager::Instance()->m_LevelMainCreator->m_LevelGenerator->m_LevelBricks) {
+        for (const auto& variant : row.m_Bricks) {
+            EXPECT_EQ(variant->m_LevelBrickType, row.m_Type) << variant->Object().Name();
+            if (!variant->Object().GetComponentInChildren<Damager>()) continue;
+
+            engine::SceneObject& brick = engine::Instantiate(variant->Object(), {.position = engine::Vec3(0, 0, 1000)});
+            SweptHarm harm;
+            for (int frame = 0; frame < 240; ++frame) {
+                game.Step();
+                for (const auto& collider : brick.GetComponentsInChildren<engine::Collider>()) {
+                    if (engine::LayerName(collider->Object().Layer()) == "Obstacle") harm.Add(collider->WorldBounds());
+                }
+            }
+            EXPECT_THAT(harm.NarrowestGap(), testing::AllOf(testing::Ge(0.8f), testing::Le(4))) << brick.Name();
+            engine::Destroy(brick);
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 10);
+}
+
+}  // namespace
+}  // namespace sablewing::QXJ
