@@ -5,6 +5,8 @@
 
 #include <GLES3/gl31.h>
 
+#include "engine/render/AtlasPage.h"
+
 namespace platform::gles {
 namespace {
 
@@ -24,6 +26,11 @@ GLenum StorageFormat(const engine::Texture& texture) {
     return IsHalfFloat(texture) ? GL_RGBA16F : GL_RGBA8;
 }
 
+void UploadBlock(engine::Vec2i corner, const engine::Bitmap& pixels) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.Pixels().data());
+}
+
 }  // namespace
 
 struct Textures::Resource final : engine::DeviceResource {
@@ -35,6 +42,7 @@ struct Textures::Resource final : engine::DeviceResource {
     GlObject depthFramebuffer;
     GlObject depth;
     std::optional<std::pair<TextureFilter, engine::TextureWrap>> sampling;
+    std::size_t uploadedBlocks = 0;  ///< Of an atlas page.
 };
 
 Textures::Textures(std::shared_ptr<Context> context)
@@ -64,10 +72,13 @@ Textures::Resource& Textures::Prepare(const engine::Texture& texture) {
     }
     if (pixels) {
         if (const auto upload = pixels->TakeUpload(isNew)) {
-            glTexSubImage2D(GL_TEXTURE_2D, 0, upload->corner.x, upload->corner.y, upload->pixels.Width(),
-                            upload->pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE, upload->pixels.Pixels().data());
+            UploadBlock(upload->corner, upload->pixels);
             if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
         }
+    } else if (const auto* page = dynamic_cast<const engine::AtlasPage*>(&texture)) {
+        for (const auto& block : page->Blocks().subspan(resource->uploadedBlocks))
+            UploadBlock(block.corner, block.pixels);
+        resource->uploadedBlocks = page->Blocks().size();
     } else if (isNew) {
         GLint drawing = 0;
         glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);

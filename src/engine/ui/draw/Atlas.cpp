@@ -38,8 +38,9 @@ const AtlasGlyph& Atlas::Glyph(char32_t character) {
 
     if (const DistanceField field = m_Font.Render(character); !field.distances.empty()) {
         Bitmap bitmap(field.size);
-        std::ranges::transform(field.distances, bitmap.Pixels().begin(),
-                               [](std::uint8_t distance) { return Color32{255, 255, 255, distance}; });
+        std::ranges::transform(field.distances, bitmap.Pixels().begin(), [](std::uint8_t distance) {
+            return Color32{255, 255, 255, distance};
+        });
         entry->second = {Add(bitmap), field.box};
     }
     return entry->second;
@@ -73,18 +74,12 @@ const AtlasRegion& Atlas::Disc() {
     return m_Disc = Add(bitmap);
 }
 
-void Atlas::Apply() {
-    for (const auto& page : m_Pages) {
-        if (page->HasUnappliedChanges()) page->Apply();
-    }
-}
-
 AtlasRegion Atlas::Add(const Bitmap& bitmap) {
-    const Bitmap padded = WithGutter(bitmap);
+    Bitmap padded = WithGutter(bitmap);
     Shelf& shelf = ShelfFor(padded.Size());
     const Vec2i corner = shelf.next;
     shelf.next.x += padded.Width();
-    shelf.page->SetBlock(corner, padded);
+    shelf.page->Add({corner, std::move(padded)});
     return {shelf.page, {Vec2(corner + GUTTER) / float{PAGE_SIZE}, Vec2(bitmap.Size()) / float{PAGE_SIZE}}};
 }
 
@@ -94,11 +89,11 @@ Atlas::Shelf& Atlas::ShelfFor(Vec2i size) {
     for (Shelf& shelf : m_Shelves) {
         if (shelf.height == height && shelf.next.x + size.x <= PAGE_SIZE) return shelf;
     }
-    if (m_Pages.empty() || m_FreeRow + height > PAGE_SIZE) {
-        m_Pages.push_back(std::make_shared<Texture2D>(Vec2i(PAGE_SIZE)));
+    if (!m_LastPage || m_FreeRow + height > PAGE_SIZE) {
+        m_LastPage = std::make_shared<AtlasPage>(Vec2i(PAGE_SIZE));
         m_FreeRow = 0;
     }
-    m_Shelves.push_back({m_Pages.back(), {0, m_FreeRow}, height});
+    m_Shelves.push_back({m_LastPage, {0, m_FreeRow}, height});
     m_FreeRow += height;
     return m_Shelves.back();
 }

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/AtlasPage.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/text/Font.h"
 
@@ -37,12 +38,9 @@ public:
     /// The distance field of a disc, whose quarters are every round corner. Its middle is plain white.
     const AtlasRegion& Disc();
 
-    /// Shows what was added.
-    void Apply();
-
 private:
     struct Shelf {
-        std::shared_ptr<Texture2D> page;
+        std::shared_ptr<AtlasPage> page;
         Vec2i next;
         int height;
     };
@@ -51,7 +49,7 @@ private:
     Shelf& ShelfFor(Vec2i size);
 
     Font m_Font;
-    std::vector<std::shared_ptr<Texture2D>> m_Pages;
+    std::shared_ptr<AtlasPage> m_LastPage;
     std::vector<Shelf> m_Shelves;
     int m_FreeRow = 0;  ///< Of the last page.
 

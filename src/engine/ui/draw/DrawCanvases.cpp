@@ -5,7 +5,6 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiNode.h"
 #include "engine/ui/controls/Button.h"
-#include "engine/ui/draw/Atlas.h"
 #include "engine/ui/draw/Painter.h"
 
 namespace engine {
@@ -77,7 +76,6 @@ void DrawCanvases(Overlay& overlay) {
         PaintTree(painter, object, UiNode(object), state);
         painter.Flush();
     }
-    System<Atlas>().Apply();
 }
 
 }  // namespace engine
