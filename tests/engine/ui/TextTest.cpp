@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/draw/Atlas.h"
 #include "engine/ui/layout/Layout.h"
+#include "engine/ui/text/DistanceTransform.h"
 #include "engine/ui/text/TextLayout.h"
 #include "support/Ui.h"
 
@@ -37,9 +38,22 @@ TEST(RichText, TagsAreTakenOutAndAnythingElseIsText) {
 TEST(RichText, StylesNest) {
     const auto text = ParseRichText("<size=80>a<color=red><size=50%>b</size>c</color></size>d", 40);
     ASSERT_EQ(text.size(), 4u);
-    EXPECT_EQ((std::array{text[0].scale, text[1].scale, text[2].scale, text[3].scale}), (std::array{2.f, .5f, 2.f, 1.f}));
+    EXPECT_EQ((std::array{text[0].scale, text[1].scale, text[2].scale, text[3].scale}),
+              (std::array{2.f, .5f, 2.f, 1.f}));
     EXPECT_EQ(text[2].color, Color::FromHex(0xFF0000));
     EXPECT_FALSE(text[3].color);
+}
+
+TEST(DistanceTransform, MeasuresADiscToWithinAPixel) {
+    constexpr int SIDE = 48;
+    std::vector<float> exact;
+    for (int i = 0; i < SIDE * SIDE; ++i)
+        exact.push_back(12.3f - glm::distance(Vec2(i % SIDE, i / SIDE), Vec2(20.4f, 26.7f)));
+    std::vector<float> coverage;
+    for (const float depth : exact) coverage.push_back(Clamp01(depth + 0.5f));
+
+    const std::vector<float> measured = SignedDistances(coverage, Vec2i(SIDE));
+    for (std::size_t i = 0; i < exact.size(); ++i) ASSERT_NEAR(measured[i], exact[i], 0.7f) << i;
 }
 
 class Text : public testing::Test {
@@ -55,7 +69,8 @@ protected:
     }
 
     Label& MakeLabel(std::string_view fields) {
-        const auto yaml = fmt::format("{{Canvas: , children: [{{name: L, RectTransform: {{size: [400, 60]}}, Label: {}}}]}}", fields);
+        const auto yaml =
+            fmt::format("{{Canvas: , children: [{{name: L, RectTransform: {{size: [400, 60]}}, Label: {}}}]}}", fields);
         return *app.Spawn(yaml).GetComponentInChildren<Label>();
     }
 

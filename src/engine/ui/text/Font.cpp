@@ -7,8 +7,9 @@
 
 #include <fmt/format.h>
 #include <freetype/freetype.h>
-#include <freetype/ftmodapi.h>
 #include <freetype/ftoutln.h>
+
+#include "engine/ui/text/DistanceTransform.h"
 
 namespace engine {
 namespace {
@@ -16,6 +17,9 @@ namespace {
 constexpr int PIXELS_PER_EM = 70;
 constexpr int SPREAD_PIXELS = 14;
 static_assert(static_cast<float>(SPREAD_PIXELS) / PIXELS_PER_EM == Font::SPREAD);
+
+/// Distances are measured on a picture this many times finer than the field.
+constexpr int OVERSAMPLING = 2;
 
 constexpr FT_Int32 LOAD_FLAGS = FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
 
@@ -32,6 +36,33 @@ struct Glyph {
     float advance;
 };
 
+/// `corner` is the picture's bottom left, in its own pixels from the pen.
+DistanceField MeasureField(const FT_Bitmap& picture, Vec2i corner) {
+    constexpr int MARGIN = SPREAD_PIXELS * OVERSAMPLING;
+    const Vec2i drawn(picture.width, picture.rows);
+    DistanceField field{.size = (drawn + OVERSAMPLING - 1) / OVERSAMPLING + 2 * SPREAD_PIXELS};
+    field.box = {Vec2(corner - MARGIN) / float{PIXELS_PER_EM * OVERSAMPLING}, Vec2(field.size) / float{PIXELS_PER_EM}};
+
+    const Vec2i fine = field.size * OVERSAMPLING;
+    std::vector<float> coverage(fine.x * fine.y);
+    for (int y = 0; y < drawn.y; ++y) {
+        const unsigned char* row = picture.buffer + (drawn.y - 1 - y) * picture.pitch;
+        for (int x = 0; x < drawn.x; ++x) coverage[(y + MARGIN) * fine.x + x + MARGIN] = row[x] / 255.0f;
+    }
+
+    const std::vector<float> distances = SignedDistances(coverage, fine);
+    std::vector<float> sums(field.size.x * field.size.y);
+    for (int y = 0; y < fine.y; ++y) {
+        for (int x = 0; x < fine.x; ++x)
+            sums[y / OVERSAMPLING * field.size.x + x / OVERSAMPLING] += distances[y * fine.x + x];
+    }
+    for (const float sum : sums) {
+        const float depth = sum / (OVERSAMPLING * OVERSAMPLING * MARGIN);
+        field.distances.push_back(static_cast<std::uint8_t>(Clamp01(0.5f + depth / 2) * 255 + 0.5f));
+    }
+    return field;
+}
+
 }  // namespace
 
 struct Font::Faces {
@@ -47,7 +78,7 @@ struct Font::Faces {
                                static_cast<FT_Long>(face.bytes.size()), 0, &face.handle) != 0) {
             throw std::runtime_error(fmt::format("{} is not a font", face.path));
         }
-        FT_Set_Pixel_Sizes(face.handle, 0, PIXELS_PER_EM);
+        FT_Set_Pixel_Sizes(face.handle, 0, PIXELS_PER_EM * OVERSAMPLING);
         return face.handle;
     }
 
@@ -73,7 +104,6 @@ struct Font::Faces {
 Font::Font(FileReader readFile) : m_Faces(std::make_unique<Faces>()) {
     m_Faces->readFile = std::move(readFile);
     if (FT_Init_FreeType(&m_Faces->library) != 0) throw std::runtime_error("FreeType failed to start");
-    FT_Property_Set(m_Faces->library, "bsdf", "spread", &SPREAD_PIXELS);
 }
 
 Font::~Font() {
@@ -94,22 +124,11 @@ DistanceField Font::Render(char32_t character) {
     const FT_GlyphSlot slot = glyph.face->handle->glyph;
     if (slot->outline.n_points == 0) return {};
 
-    const FT_Pos thickening = RoundToInt(glyph.face->thickening * PIXELS_PER_EM * 64);
+    const FT_Pos thickening = RoundToInt(glyph.face->thickening * PIXELS_PER_EM * OVERSAMPLING * 64);
     FT_Outline_Embolden(&slot->outline, thickening);
     FT_Outline_Translate(&slot->outline, 0, -thickening / 2);
-    // Measuring distances on a picture of the glyph is many times faster than on its curves, and survives overlaps.
-    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0 || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) return {};
-
-    const FT_Bitmap& bitmap = slot->bitmap;
-    DistanceField field{.size = Vec2i(bitmap.width, bitmap.rows)};
-    field.box = {Vec2(slot->bitmap_left, slot->bitmap_top - field.size.y) / float{PIXELS_PER_EM},
-                 Vec2(field.size) / float{PIXELS_PER_EM}};
-    field.distances.reserve(bitmap.width * bitmap.rows);
-    for (int row = field.size.y - 1; row >= 0; --row) {
-        const unsigned char* first = bitmap.buffer + row * bitmap.pitch;
-        field.distances.insert(field.distances.end(), first, first + field.size.x);
-    }
-    return field;
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return {};
+    return MeasureField(slot->bitmap, {slot->bitmap_left, slot->bitmap_top - static_cast<int>(slot->bitmap.rows)});
 }
 
 }  // namespace engine
