@@ -1,5 +1,6 @@
 #include "run/level/LevelInfo.h"
 
+#include "engine/ui/Canvas.h"
 #include "run/character/CharacterModel.h"
 #include "run/level/LevelBrick.h"
 #include "run/level/LevelBuilder.h"
@@ -41,6 +42,10 @@ void LevelInfo::ComputeTotalRightRingCount() {
         }
     }
     m_RightRingCount = total;
+}
+
+void LevelPerformance::Describe(engine::TypeInfo<LevelPerformance>& type) {
+    type.Field("m_Canvas", &LevelPerformance::m_Canvas);
 }
 
 }  // namespace sablewing::QXJ

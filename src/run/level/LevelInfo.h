@@ -4,6 +4,10 @@
 
 #include "core/base/Singletons.h"
 
+namespace engine {
+class Canvas;
+}
+
 namespace sablewing::QXJ {
 
 class LevelBrick;
@@ -38,6 +42,14 @@ private:
     void HandleCreate() override;
 
     std::vector<engine::Ref<LevelBrick>> m_LevelBricks;
+};
+
+/// Marks the canvas that rates a run. It has no behaviour of its own.
+class LevelPerformance final : public engine::Component {
+public:
+    static void Describe(engine::TypeInfo<LevelPerformance>& type);
+
+    engine::Ref<engine::Canvas> m_Canvas;
 };
 
 }  // namespace sablewing::QXJ

@@ -32,7 +32,6 @@ void LevelManager::Describe(engine::TypeInfo<LevelManager>& type) {
     type.Field("m_Parent", &LevelManager::m_Parent);
     type.Field("m_LevelMainCreator", &LevelManager::m_LevelMainCreator);
     type.Field("m_LevelBonusCreator", &LevelManager::m_LevelBonusCreator);
-    type.Field("m_StandbyCamera", &LevelManager::m_StandbyCamera);
 }
 
 void LevelManager::HandleCreate() {
@@ -70,7 +69,6 @@ void LevelManager::RemoveListeners() {
 
 void LevelManager::CleanLevel() {
     engine::Destroy(std::exchange(m_Level, nullptr));
-    if (m_StandbyCamera) m_StandbyCamera->SetActive(true);
 }
 
 void LevelManager::CreateLevel() {
@@ -80,7 +78,6 @@ void LevelManager::CreateLevel() {
         return;
     }
 
-    if (m_StandbyCamera) m_StandbyCamera->SetActive(false);
     const auto seed = static_cast<std::uint32_t>(Data::Current().level) + 1;
     m_LehmerRandom.SetSeed(seed);
     if (handMade.size() < seed) {

@@ -60,8 +60,6 @@ public:
     engine::Ref<engine::SceneObject> m_Parent;
     engine::Ref<LevelCreator> m_LevelMainCreator;
     engine::Ref<LevelCreator> m_LevelBonusCreator;
-    /// Optional. Each level brings its own camera; this one shows the backdrop for the moment between two.
-    engine::Ref<engine::SceneObject> m_StandbyCamera;
 
 private:
     void HandleCreate() override;

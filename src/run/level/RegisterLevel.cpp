@@ -20,6 +20,7 @@ namespace sablewing::QXJ {
 void RegisterLevel(engine::Registry& registry) {
     registry.Add<LevelManager>();
     registry.Add<LevelInfo>();
+    registry.Add<LevelPerformance>();
     registry.Add<LevelCreator>();
     registry.Add<LevelGenerator>();
     registry.Add<LevelBuilder>();

@@ -127,6 +127,39 @@ TEST(RemoteConfigSetActive, ShowsTheObjectOfTheVariantByNameOrNumber) {
     }
 }
 
+TEST(GameManager, AsksForTheWinsInterstitialFromTheFirstAdLevelOnWhenNextDoesNot) {
+    Track game;
+    Library& library = *Library::Instance();
+    library.m_AdAfterNextButton = false;
+    library.m_LevelBeforeFirstAd = 4;
+    for (int level : {3, 4}) {
+        game.Open(level);
+        game.Run(GameManager::Instance()->m_MaxTimeBetweenFullScreenAds + 1);
+        game.StartAt(0);
+        GameManager::Instance()->Win();
+        game.Run(library.m_ShowAdsDelay - 0.2f);
+        EXPECT_FALSE(engine::FindObject("InterstitialAd"));
+        game.Run(1);
+        EXPECT_EQ(static_cast<bool>(engine::FindObject("InterstitialAd")), level == 4);
+    }
+}
+
+TEST(RequestConnexion, ShowsItsPanelInTheMenuWhileOfflineWithNoAdInHand) {
+    support::TestApp app(RegisterShipped);
+    RemoteManager::CheckRemoteSettings();
+    Tarnwell::MobileToolkit::Analytics::RemoteSettings::UpdateConfig({{"connexion", "true"}});
+    const auto& root = app.Spawn("{StateManager: , AdManager: , RequestConnexion: {m_MainContainer: ./Panel}, children: [{name: Panel}]}");
+    const auto isShownWhen = [&](standins::Condition network, State state) {
+        engine::System<standins::NetworkStandIn>().m_Condition = network;
+        StateManager::Instance()->ChangeState(state);
+        app.Step();
+        return root.Child(0).ActiveSelf();
+    };
+    EXPECT_FALSE(isShownWhen(standins::Condition::Working, State::MENU));
+    EXPECT_FALSE(isShownWhen(standins::Condition::Offline, State::INGAME));
+    EXPECT_TRUE(isShownWhen(standins::Condition::Offline, State::MENU));
+}
+
 TEST(VibrationManager, BuzzesOnlyForStrongKindsWithoutHapticsAndNeverWhenSwitchedOff) {
     Track game;
     auto& device = engine::System<standins::HapticsStandIn>();
