@@ -6,10 +6,12 @@
 #include "run/flow/CoinWidgets.h"
 #include "run/flow/Coins.h"
 #include "run/flow/RemoteManager.h"
+#include "run/flow/RemoteWidgets.h"
 #include "run/flow/VibrationManager.h"
 #include "run/skins/SkinAssets.h"
 #include "services/analytics/RemoteSettings.h"
 #include "standins/DeviceStandIns.h"
+#include "standins/MediationStandIn.h"
 
 namespace sablewing::QXJ {
 namespace {
@@ -145,15 +147,16 @@ TEST(GameManager, AsksForTheWinsInterstitialFromTheFirstAdLevelOnWhenNextDoesNot
 }
 
 TEST(RequestConnexion, ShowsItsPanelInTheMenuWhileOfflineWithNoAdInHand) {
-    support::TestApp app(RegisterShipped);
-    RemoteManager::CheckRemoteSettings();
-    Tarnwell::MobileToolkit::Analytics::RemoteSettings::UpdateConfig({{"connexion", "true"}});
-    const auto& root = app.Spawn("{StateManager: , AdManager: , RequestConnexion: {m_MainContainer: ./Panel}, children: [{name: Panel}]}");
+    support::Game game;
+    game.AddFile("settings/remote_config.yaml", R"({type: RemoteConfig, values: {connexion: "true"}})");
+    engine::System<standins::MediationStandIn>().m_Condition = standins::Condition::Failing;
+    game.session.Boot(3);
+    const auto panel = engine::FindComponent<RequestConnexion>()->m_MainContainer;
     const auto isShownWhen = [&](standins::Condition network, State state) {
         engine::System<standins::NetworkStandIn>().m_Condition = network;
         StateManager::Instance()->ChangeState(state);
-        app.Step();
-        return root.Child(0).ActiveSelf();
+        game.Step(3);
+        return panel->ActiveInHierarchy();
     };
     EXPECT_FALSE(isShownWhen(standins::Condition::Working, State::MENU));
     EXPECT_FALSE(isShownWhen(standins::Condition::Offline, State::INGAME));
