@@ -1,0 +1,66 @@
+#include <algorithm>
+#include <chrono>
+
+#include <benchmark/benchmark.h>
+
+#include "common/RegisterShipped.h"
+#include "engine/host/Application.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/Scenes.h"
+#include "player/Session.h"
+#include "run/flow/StateManager.h"
+
+namespace {
+
+using Brackenmill::GameTemplate::State;
+using Brackenmill::GameTemplate::StateManager;
+
+platform::HeadlessOptions Drawing() {
+    return {.screenSize = {540, 960}, .draws = true};
+}
+
+/// Reading the picture back makes the graphics processor finish it.
+void DrawAndWait() {
+    engine::App().Draw();
+    benchmark::DoNotOptimize(engine::graphics::ReadScreen());
+}
+
+/// The median over a run of one level, every tenth frame of which is drawn.
+void DrawnFrame(benchmark::State& state) {
+    platform::HeadlessHost device(Drawing());
+    engine::Application application(device.host, RegisterShipped);
+    player::Session session(device, player::Style::good, 1);
+    session.countsDraws = false;
+    session.Boot(static_cast<int>(state.range(0)));
+
+    std::vector<double> seconds;
+    session.afterEachFrame = [&] {
+        if (StateManager::Instance()->GetState() != State::INGAME || engine::Time::FrameCount() % 10 != 0) return;
+        const auto start = std::chrono::steady_clock::now();
+        DrawAndWait();
+        seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    };
+    for (auto _ : state) {
+        session.Play();
+        std::ranges::sort(seconds);
+        state.SetIterationTime(seconds.at(seconds.size() / 2));
+    }
+}
+BENCHMARK(DrawnFrame)->Arg(3)->Arg(14)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// From nothing to the loading screen, the graphics context included.
+void FirstPicture(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const platform::HeadlessHost device(Drawing());
+        engine::Application application(device.host, RegisterShipped);
+        engine::Scenes::LoadNow(application.Settings().scenes.at(0));
+        application.SetDrawsFrames(false);
+        application.RunFrame();
+        DrawAndWait();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+BENCHMARK(FirstPicture)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
