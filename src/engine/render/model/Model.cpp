@@ -23,7 +23,8 @@ struct Level {
 };
 constexpr Level FULL{1, INFINITE};
 constexpr Level COARSER[] = {{0.65f, 22}, {0.4f, 9}, {0.2f, 3.5f}};
-constexpr float SPECK_PIXELS = 2;  ///< Below this radius any model is a box of its mean colour.
+constexpr float DISTANT_PIXELS = 9;       ///< Below this radius a model wears its `distant` shapes, if it has any.
+constexpr float SPECK_PIXELS = 2;         ///< Below this radius any model is a box of its mean colour.
 constexpr float WORTHWHILE_SHARE = 0.8f;  ///< A coarser copy must save a fifth of the triangles to earn its draw call.
 
 /// What an entry passes on to the shapes in it.
@@ -202,9 +203,12 @@ Piece Speck(const Mesh& mesh) {
 }  // namespace
 
 void Read(Mesh& mesh, const Value& model) {
-    model.AllowOnly({"type", "base", "detail", "height", "shapes"});
+    model.AllowOnly({"type", "base", "detail", "height", "shapes", "distant"});
     const float detail = model.Get("detail", 1.0f);
-    const auto build = [&](Level level) { return ReadList(model["shapes"], {level, detail}); };
+    const auto build = [&](Level level) {
+        const auto distant = level.pixels <= DISTANT_PIXELS ? model.Find("distant") : std::nullopt;
+        return ReadList(distant.value_or(model["shapes"]), {level, detail});
+    };
 
     Piece full = build(FULL);
     float scale = 1;
