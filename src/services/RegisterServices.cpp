@@ -58,12 +58,14 @@ void AddAdapters() {
         LocalNotifications::Android::AndroidLocalNotifications>();
 }
 
+void AdManager_OnAdStatusChanged(AdType type, AdStatus status) {
+    if (type != AdType::Interstitial && type != AdType::RewardedVideo) return;
+    if (status == AdStatus::Show) Audio::AudioManager::VolumeOff();
+    if (status == AdStatus::Hide) Audio::AudioManager::VolumeOn();
+}
+
 void MuteGameDuringFullScreenAds() {
-    AdManager::OnAdStatusChanged.Subscribe(engine::ApplicationLifetime(), [](AdType type, AdStatus status) {
-        if (type != AdType::Interstitial && type != AdType::RewardedVideo) return;
-        if (status == AdStatus::Show) Audio::AudioManager::VolumeOff();
-        if (status == AdStatus::Hide) Audio::AudioManager::VolumeOn();
-    });
+    AdManager::OnAdStatusChanged.Subscribe(engine::ApplicationLifetime(), &AdManager_OnAdStatusChanged);
 }
 
 }  // namespace

@@ -98,8 +98,8 @@ void ClearDeveloperConsole() {
 }
 
 void DrawLine(const engine::Vec3& start, const engine::Vec3& end, const engine::Color& color, float duration,
-              bool /*depthTest*/) {
-    engine::graphics::DrawDebugLine(start, end, color, duration);
+              bool depthTest) {
+    engine::graphics::DrawDebugLine(start, end, color, duration, depthTest);
 }
 
 void DrawRay(const engine::Vec3& start, const engine::Vec3& dir, const engine::Color& color, float duration,

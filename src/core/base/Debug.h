@@ -114,8 +114,7 @@ bool developerConsoleVisible();
 void SetDeveloperConsoleVisible(bool visible);
 void ClearDeveloperConsole();
 
-/// In world space, for `duration` seconds or else one frame. The engine shows them in development builds, and over the
-/// scene whatever `depthTest` says.
+/// In world space, for `duration` seconds or else one frame. Only development builds show them.
 void DrawLine(const engine::Vec3& start, const engine::Vec3& end, const engine::Color& color = engine::WHITE,
               float duration = 0, bool depthTest = true);
 void DrawRay(const engine::Vec3& start, const engine::Vec3& dir, const engine::Color& color = engine::WHITE,

@@ -14,18 +14,21 @@ BaseGameController::BaseGameController() {
 }
 
 void BaseGameController::EnableGyroscope() {
-    if (m_Gyroscope) m_Gyroscope->enabled = true;
+    if (m_Gyroscope) m_Gyroscope = Gyroscope{.enabled = true, .updateInterval = 0.01f};
 }
 
 void BaseGameController::DisableGyroscope() {
     if (m_Gyroscope) m_Gyroscope->enabled = false;
 }
 
-void BaseGameController::RelayAttitude() const {
+void BaseGameController::RelayAttitude() {
     if (!m_Gyroscope || !m_Gyroscope->enabled) return;
-    if (const auto attitude = Input::Attitude()) {
-        ControlManager::Instance().NotifyAttitudeChanged(*attitude, engine::Time::Real());
+    const float now = engine::Time::Real();
+    if (now >= m_Gyroscope->nextReading) {
+        m_Gyroscope->attitude = Input::Attitude().value_or(m_Gyroscope->attitude);
+        m_Gyroscope->nextReading = now + m_Gyroscope->updateInterval;
     }
+    ControlManager::Instance().NotifyAttitudeChanged(m_Gyroscope->attitude, now);
 }
 
 void MobileGameController::ManualUpdate() {

@@ -19,11 +19,14 @@ public:
     void DisableGyroscope();
 
 protected:
-    void RelayAttitude() const;
+    void RelayAttitude();
 
 private:
     struct Gyroscope {
         bool enabled = false;
+        float updateInterval = 0;  ///< Real seconds for which a reading stands.
+        float nextReading = 0;
+        engine::Quat attitude;
     };
 
     std::optional<Gyroscope> m_Gyroscope;

@@ -58,9 +58,9 @@ public:
         AddOverlaySource([this](Overlay& overlay) { Submit(overlay); });
     }
 
-    void Add(const Vec3& from, const Vec3& to, const Color& color, float duration) {
+    void Add(const Vec3& from, const Vec3& to, const Color& color, float duration, bool depthTest) {
         DropExpired();
-        m_Lines.push_back({from, to, color, Time::Now() + std::max(duration, 0.0f)});
+        m_Lines.push_back({from, to, color, Time::Now() + std::max(duration, 0.0f), depthTest});
     }
 
 private:
@@ -69,6 +69,7 @@ private:
         Vec3 to;
         Color color;
         float end = 0;
+        bool depthTest = true;
     };
 
     void DropExpired() {
@@ -84,8 +85,16 @@ private:
             const Vec3 to = camera->WorldToScreenPoint(line.to);
             if (from.z <= 0 || to.z <= 0) continue;
             const Vec2 half = Vec2(to - from) / 2.0f;
-            const auto quad = Quad(Vec2(from) + half, half, Normalized(Vec2(-half.y, half.x)), line.color);
-            overlay.Submit({quad, QUAD_INDICES});
+            auto quad = Quad(Vec2(from) + half, half, Normalized(Vec2(-half.y, half.x)), line.color);
+            if (!line.depthTest) {
+                overlay.Submit({quad, QUAD_INDICES});
+                continue;
+            }
+            // Each end goes back to its own depth, where it is still two pixels wide.
+            for (OverlayVertex& corner : quad) {
+                corner.position = camera->ScreenToWorldPoint({Vec2(corner.position), Lerp(from.z, to.z, corner.uv.x)});
+            }
+            overlay.SubmitInWorld({quad, QUAD_INDICES}, Mat4(1), 0);
         }
     }
 
@@ -140,8 +149,8 @@ std::shared_ptr<RenderTexture> TemporaryTexture(Vec2i size, TextureFormat format
     return System<TexturePool>().Take(glm::max(size, 1), format);
 }
 
-void DrawDebugLine(const Vec3& from, const Vec3& to, const Color& color, float duration) {
-    if (App().IsDevelopmentBuild()) System<DebugLines>().Add(from, to, color, duration);
+void DrawDebugLine(const Vec3& from, const Vec3& to, const Color& color, float duration, bool depthTest) {
+    if (App().IsDevelopmentBuild()) System<DebugLines>().Add(from, to, color, duration, depthTest);
 }
 
 }  // namespace engine::graphics

@@ -42,7 +42,9 @@ void DrawTexture(RenderTexture& target, const Texture& picture, const Rect& area
 std::shared_ptr<RenderTexture> TemporaryTexture(Vec2i size, TextureFormat format = TextureFormat::RGBA32);
 
 /// Shown by the main camera in a development build, for so many game seconds or else for one frame.
-void DrawDebugLine(const Vec3& from, const Vec3& to, const Color& color = WHITE, float duration = 0);
+/// With `depthTest` what stands in front hides it.
+void DrawDebugLine(const Vec3& from, const Vec3& to, const Color& color = WHITE, float duration = 0,
+                   bool depthTest = true);
 
 }  // namespace graphics
 }  // namespace engine

@@ -96,7 +96,7 @@ AudioEvent AudioManager::IntToMainEnum(int value) {
 }
 
 SoundType AudioManager::GetSoundType(const std::string& eventName) const {
-    return m_AudioEventFile->GetEvent(eventName).SoundType;
+    return m_AudioEventFile ? m_AudioEventFile->GetEvent(eventName).SoundType : SoundType::SoundEffect;
 }
 
 AudioManager::Source AudioManager::PlaySound(const std::string& eventName, Ref<SceneObject> carrier,
@@ -134,8 +134,7 @@ AudioManager::Source AudioManager::PlaySound(const std::string& eventName, Ref<S
 }
 
 bool AudioManager::CanPlaySound(const std::string& eventName, const AudioData& data) {
-    const Category& category = CategoryOf(data.SoundType);
-    if (!category.active || category.paused) return false;
+    if (!SwitchOf(data.SoundType) || PauseMarkOf(data.SoundType)) return false;
     return data.MaxSoundCount == 0 ||
            std::ranges::count(m_BeingPlayedSourcesData, eventName, &SoundData::eventName) != data.MaxSoundCount;
 }
@@ -206,10 +205,11 @@ void AudioManager::StopSoundsOnTransform(Ref<SceneObject> targetTransform) {
 }
 
 void AudioManager::StopSoundsType(SoundType soundType, float timeToFadeOut) {
-    if (const auto self = Instance()) {
-        self->StopSounds([&](const SoundData& sound) { return self->GetSoundType(sound.eventName) == soundType; },
-                         timeToFadeOut);
-    }
+    if (const auto self = Instance()) self->StopSoundType(soundType, timeToFadeOut);
+}
+
+void AudioManager::StopSoundType(SoundType soundType, float timeToFadeOut) {
+    StopSounds([&](const SoundData& sound) { return GetSoundType(sound.eventName) == soundType; }, timeToFadeOut);
 }
 
 void AudioManager::StopSounds(const SoundTest& isMeant, float timeToFadeOut) {

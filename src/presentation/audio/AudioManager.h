@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <deque>
 #include <functional>
 #include <map>
@@ -113,11 +112,6 @@ private:
         float Timestamp;
     };
 
-    struct Category {
-        bool active = true;
-        bool paused = false;
-    };
-
     using SoundTest = std::function<bool(const SoundData&)>;
 
     static void PauseSoundsType(SoundType soundType, bool pause);
@@ -134,12 +128,16 @@ private:
     engine::Routine PlayRoutine(SoundData sound, float volume, PlayOptions options);
 
     void StopSounds(const SoundTest& isMeant, float timeToFadeOut);
+    void StopSoundType(SoundType soundType, float timeToFadeOut);
     engine::Routine StopSoundData(SoundData sound, float timeToFadeOut);
     void GiveBack(const SoundData& sound);
     void OnDestroyTransform(const engine::SceneObject& carrier);
 
     void PauseSounds(const SoundTest& isMeant, bool pause);
-    Category& CategoryOf(SoundType soundType);
+    void PauseAllSounds(bool pause);
+    /// Both throw std::out_of_range for a value that is no category.
+    bool& SwitchOf(SoundType soundType);
+    bool& PauseMarkOf(SoundType soundType);
 
     std::shared_ptr<AudioEventsData> m_AudioEventFile;
     int m_InitialSourceCount = 4;
@@ -153,9 +151,12 @@ private:
     std::map<std::string, AutoPitchData> m_AutoPitchInfo;
 
     bool m_AudioActive = true;
+    bool m_SoundEffectAudioActive = true;
+    bool m_AmbienceAudioActive = true;
     bool m_AudioPaused = false;
-    std::array<Category, 2> m_Categories;  ///< By `SoundType`.
-    float m_SavedMainMixerVolume = 0;      ///< Decibels.
+    bool m_SoundEffectAudioPaused = false;
+    bool m_AmbienceAudioPaused = false;
+    float m_SavedMainMixerVolume = 0;  ///< Decibels.
     float m_SavedAmbienceMixerVolume = 0;
 };
 

@@ -21,6 +21,12 @@ void SetDecibels(const AudioMixerGroup& group, std::string_view parameter, float
     if (group.Mixer()) group.Mixer()->SetFloat(parameter, decibels);
 }
 
+bool& Choose(SoundType soundType, bool& forSoundEffects, bool& forAmbience) {
+    if (soundType == SoundType::SoundEffect) return forSoundEffects;
+    if (soundType == SoundType::Ambience) return forAmbience;
+    throw std::out_of_range(fmt::format("soundType is out of range: {}", engine::EnumName(soundType)));
+}
+
 }  // namespace
 
 /// Leaves the switches alone: the game may have applied its saved settings already.
@@ -33,15 +39,15 @@ void AudioManager::HandleCreate() {
 }
 
 void AudioManager::HandleFocus(bool focused) {
-    AudioPaused(!focused);
+    PauseAllSounds(!focused);
 }
 
-AudioManager::Category& AudioManager::CategoryOf(SoundType soundType) {
-    const auto index = static_cast<std::size_t>(soundType);
-    if (index >= m_Categories.size()) {
-        throw std::out_of_range(fmt::format("soundType is out of range: {}", engine::EnumName(soundType)));
-    }
-    return m_Categories[index];
+bool& AudioManager::SwitchOf(SoundType soundType) {
+    return Choose(soundType, m_SoundEffectAudioActive, m_AmbienceAudioActive);
+}
+
+bool& AudioManager::PauseMarkOf(SoundType soundType) {
+    return Choose(soundType, m_SoundEffectAudioPaused, m_AmbienceAudioPaused);
 }
 
 void AudioManager::SetAudioEnabled(bool enabled) {
@@ -58,21 +64,23 @@ bool AudioManager::IsAudioEnable() {
 
 void AudioManager::SetAudioEnabled(bool enabled, SoundType soundType) {
     if (!IsAudioEnable()) return;
-    Instance()->CategoryOf(soundType).active = enabled;
+    Instance()->SwitchOf(soundType) = enabled;
     if (!enabled) StopSoundsType(soundType);
 }
 
 bool AudioManager::IsAudioEnable(SoundType soundType) {
     const auto self = Instance();
-    return self && self->CategoryOf(soundType).active;
+    return self && self->SwitchOf(soundType);
 }
 
 void AudioManager::AudioPaused(bool pause) {
-    const auto self = Instance();
-    if (!self || pause == self->m_AudioPaused) return;
-    self->m_AudioPaused = pause;
-    for (Category& category : self->m_Categories) category.paused = pause;
-    self->PauseSounds([](const SoundData&) { return true; }, pause);
+    if (const auto self = Instance()) self->PauseAllSounds(pause);
+}
+
+void AudioManager::PauseAllSounds(bool pause) {
+    if (pause == m_AudioPaused) return;
+    m_AudioPaused = m_SoundEffectAudioPaused = m_AmbienceAudioPaused = pause;
+    PauseSounds([](const SoundData&) { return true; }, pause);
 }
 
 bool AudioManager::IsAudioPause() {
@@ -82,13 +90,13 @@ bool AudioManager::IsAudioPause() {
 
 bool AudioManager::IsAudioPause(SoundType soundType) {
     const auto self = Instance();
-    return self && self->CategoryOf(soundType).paused;
+    return self && self->PauseMarkOf(soundType);
 }
 
 void AudioManager::PauseSoundsType(SoundType soundType, bool pause) {
     const auto self = Instance();
-    if (!self || self->m_AudioPaused || pause == self->CategoryOf(soundType).paused) return;
-    self->CategoryOf(soundType).paused = pause;
+    if (!self || self->m_AudioPaused || pause == self->PauseMarkOf(soundType)) return;
+    self->PauseMarkOf(soundType) = pause;
     self->PauseSounds([&](const SoundData& sound) { return self->GetSoundType(sound.eventName) == soundType; }, pause);
 }
 

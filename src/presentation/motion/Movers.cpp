@@ -1,5 +1,6 @@
 #include "presentation/motion/Movers.h"
 
+#include "core/base/Debug.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 
@@ -51,7 +52,7 @@ void MoveLateral::StartMove() {
 }
 
 void MoveLateral::UpdateTargetPosition(const engine::Vec2& delta) {
-    if (!m_Camera) return engine::log::Error("You need a referenced <b>Camera</b> to update the target position!");
+    if (!m_Camera) return Debug::LogError("You need a referenced <b>Camera</b> to update the target position!");
     if (m_CanMove) m_TargetPosition = ClampPosition(m_TargetPosition + delta.x * ComputeRatio() * m_Multiplier);
 }
 

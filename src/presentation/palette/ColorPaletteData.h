@@ -28,6 +28,9 @@ class ColorPaletteData final : public engine::Asset {
 public:
     static void Describe(engine::TypeInfo<ColorPaletteData>& type);
 
+    /// For editing tools. The game's content is read-only, so here it does nothing.
+    void SaveData() {}
+
     StringColorDataDictionary m_SavedColors;
     bool m_DataSaved = true;  ///< For editing tools.
 };
@@ -37,9 +40,17 @@ namespace ColorPaletteBase {
 using MaterialList = std::vector<std::shared_ptr<engine::Material>>;
 
 /// Parallel lists, with an entry for each material to recolour.
-struct ColorPaletteBaseVariables {
+class ColorPaletteBaseVariables {
+public:
     static void Describe(engine::TypeInfo<ColorPaletteBaseVariables>& type);
 
+    const std::vector<std::string>& ColorIDs() const { return m_ColorIDs; }
+    const std::vector<int>& ColorsIndexes() const { return m_ColorsIndexes; }
+    const std::vector<bool>& ChangeMaterialsColor() const { return m_ChangeMaterialsColor; }
+    const MaterialList& Materials() const { return m_Materials; }
+    void SetMaterials(MaterialList materials) { m_Materials = std::move(materials); }
+
+private:
     std::vector<std::string> m_ColorIDs;
     std::vector<int> m_ColorsIndexes;  ///< Among the colour properties of the material's shader.
     MaterialList m_Materials;

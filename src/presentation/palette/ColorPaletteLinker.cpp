@@ -54,24 +54,23 @@ void ColorPaletteLinker::SetColors(const engine::Color& color) {
 void ColorPaletteLinker::ChangeMaterialEditor() {
     if (!ColorPaletteManager::Instance() || !IsMaterialEditor()) return;
     const auto& own = m_ColorPaletteBaseVariables;
-    ColorPaletteBase::SetMaterialColors(Materials(), own.m_ChangeMaterialsColor, own.m_ColorIDs, own.m_ColorsIndexes);
+    ColorPaletteBase::SetMaterialColors(Materials(), own.ChangeMaterialsColor(), own.ColorIDs(), own.ColorsIndexes());
 }
 
 const ColorPaletteLinker::MaterialList& ColorPaletteLinker::Materials() {
-    const MaterialList& known = m_ColorPaletteBaseVariables.m_Materials;
+    const MaterialList& known = m_ColorPaletteBaseVariables.Materials();
     return known.empty() ? GetRendererMaterials() : known;
 }
 
 const ColorPaletteLinker::MaterialList& ColorPaletteLinker::GetRendererMaterials() {
-    MaterialList& materials = m_ColorPaletteBaseVariables.m_Materials;
+    MaterialList materials;
     if (const auto renderer = GetComponent<Renderer>()) {
         materials = renderer->SharedMaterials();
     } else if (const auto image = GetComponent<engine::Image>()) {
         materials = {image->GetMaterial()};
-    } else {
-        materials.clear();
     }
-    return materials;
+    m_ColorPaletteBaseVariables.SetMaterials(std::move(materials));
+    return m_ColorPaletteBaseVariables.Materials();
 }
 
 void ColorPaletteLinker::SetRendererMaterials(MaterialList materials) {
@@ -80,7 +79,7 @@ void ColorPaletteLinker::SetRendererMaterials(MaterialList materials) {
     } else if (const auto image = GetComponent<engine::Image>(); image && !materials.empty()) {
         image->SetMaterial(materials.front());
     }
-    m_ColorPaletteBaseVariables.m_Materials = std::move(materials);
+    m_ColorPaletteBaseVariables.SetMaterials(std::move(materials));
 }
 
 void ColorPaletteLinker::ReplaceMaterialInstance() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/base/Debug.h"
 #include "engine/math/Random.h"
 #include "engine/render/Material.h"
 #include "engine/text/Utf8.h"
@@ -39,7 +40,7 @@ ColorPaletteManager::Palette ColorPaletteManager::PaletteAt(int index) const {
 
 bool ColorPaletteManager::IsPaletteDataEqualToNull(int index, std::string_view message) const {
     const bool isMissing = IsPaletteDataAtIndexEqualToNull(index);
-    if (isMissing) engine::log::Error("{}", message);
+    if (isMissing) Debug::LogError(message);
     return isMissing;
 }
 
@@ -59,7 +60,7 @@ void ColorPaletteManager::LoadColorPalette(const Palette& cpd) {
     const auto found = std::ranges::find(m_ColorPaletteData, cpd);
     if (found != m_ColorPaletteData.end())
         return LoadColorPalette(static_cast<int>(found - m_ColorPaletteData.begin()));
-    engine::log::Warning(
+    Debug::LogWarning(
         "[Color Palette] Trying to load a ColorPaletteData that is not referenced in the ColorPaletteDataManager");
 }
 
@@ -70,8 +71,8 @@ void ColorPaletteManager::UpdateColors() {
 
 void ColorPaletteManager::ChangeColors() {
     const auto& own = m_ColorPaletteBaseVariables;
-    ColorPaletteBase::SetMaterialColors(own.m_Materials, own.m_ChangeMaterialsColor, own.m_ColorIDs,
-                                        own.m_ColorsIndexes);
+    ColorPaletteBase::SetMaterialColors(own.Materials(), own.ChangeMaterialsColor(), own.ColorIDs(),
+                                        own.ColorsIndexes());
 }
 
 void ColorPaletteManager::InitializeNewData(const Palette& data) {

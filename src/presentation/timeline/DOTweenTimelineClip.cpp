@@ -37,15 +37,16 @@ engine::Image& ImageOf(const SceneObject& object) {
 class DOTweenTimelineAudioTriggerBehaviour final : public engine::PlayableBehaviour {
 public:
     explicit DOTweenTimelineAudioTriggerBehaviour(const DOTweenTimelineAudioTriggerClip& clip)
-        : m_AudioEvent(clip.m_AudioEvent), m_Options{.pitch = clip.m_Pitch, .customVolume = clip.m_Volume} {}
+        : m_AudioEvent(clip.m_AudioEvent), m_Pitch(clip.m_Pitch), m_Volume(clip.m_Volume) {}
 
     void HandlePlay(const PlayableInfo&) override {
-        AudioManager::Play(AudioManager::IntToMainEnum(m_AudioEvent), m_Options);
+        AudioManager::Play(AudioManager::IntToMainEnum(m_AudioEvent), {.pitch = m_Pitch, .customVolume = m_Volume});
     }
 
 private:
     int m_AudioEvent;
-    Tarnwell::Audio::PlayOptions m_Options;
+    float m_Pitch;
+    std::optional<float> m_Volume;
 };
 
 class DOTweenTimelineParticleTriggerBehaviour final : public engine::PlayableBehaviour {

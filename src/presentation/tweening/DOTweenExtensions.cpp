@@ -19,6 +19,21 @@ using Direction = DOTweenScreenDirection;
 constexpr float PRESET_DURATION = 0.3f;
 constexpr float ELASTIC_DURATION = 0.6f;
 
+/// Points from that side into the canvas.
+Vec2 GetVector2(Direction direction) {
+    switch (direction) {
+        case Direction::Left:
+            return {1, 0};
+        case Direction::Right:
+            return {-1, 0};
+        case Direction::Up:
+            return {0, -1};
+        case Direction::Down:
+            return {0, 1};
+    }
+    return {};
+}
+
 Tween ActivatingAtStart(const Tween& slide, SceneObject& object) {
     return slide.WhenStarted([&object] { object.SetActive(true); });
 }
@@ -36,13 +51,14 @@ namespace DOTweenExtensions {
 Vec3 GetOutOfScreenAnchoredPosition(RectTransform& rect, Direction direction) {
     SceneObject& object = rect.Object();
     const engine::Rect canvas = object.GetComponentInParent<engine::Canvas>()->GetRect().WorldRect();
-    const int axis = direction == Direction::Left || direction == Direction::Right ? 0 : 1;
+    const Vec2 inwards = GetVector2(direction);
+    const int axis = inwards.x != 0 ? 0 : 1;
     const float size = rect.Size()[axis] * object.LossyScale()[axis];
     const float pivot = rect.Pivot()[axis];
 
     Vec3 outside = object.Position();
-    const bool isLowSide = direction == Direction::Left || direction == Direction::Down;
-    outside[axis] = isLowSide ? canvas.min[axis] - size * (1 - pivot) : canvas.Max()[axis] + size * pivot;
+    if (inwards[axis] > 0) outside[axis] = canvas.min[axis] - size * (1 - pivot);
+    if (inwards[axis] < 0) outside[axis] = canvas.Max()[axis] + size * pivot;
 
     const Vec3 local = object.Parent() ? object.Parent()->InverseTransformPoint(outside) : outside;
     return rect.AnchoredPosition3D() + (local - object.LocalPosition());

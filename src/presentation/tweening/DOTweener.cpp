@@ -144,17 +144,20 @@ void DOTweener::ResetValues() {
 }
 
 std::unique_ptr<IDOTweener> DOTweener::InstantiateComponent() const {
-    const auto vectorKind = [this]<class Kind>(std::type_identity<Kind>) {
-        return m_SpecifyStartEndValues ? std::make_unique<Kind>(m_SpaceType, m_StartVector, m_Axis, m_Duration)
-                                       : std::make_unique<Kind>(m_SpaceType, m_Axis, m_Amplitude, m_Duration);
+    const auto vectorKind = [this]<class Kind>(std::type_identity<Kind>, auto... space) {
+        return m_SpecifyStartEndValues ? std::make_unique<Kind>(space..., m_StartVector, m_Axis, m_Duration)
+                                       : std::make_unique<Kind>(space..., m_Axis, m_Amplitude, m_Duration);
+    };
+    const auto pathKind = [this](const auto& points) {
+        return std::make_unique<DOTweenerPath>(m_SpaceType, points, m_PathType, m_ReversePath, m_Amplitude, m_Duration);
     };
     const auto given = [this](auto start) { return m_SpecifyStartEndValues ? std::optional(start) : std::nullopt; };
 
     switch (m_AnimationType) {
         case Type::Translate:
-            return vectorKind(std::type_identity<DOTweenerTranslate>());
+            return vectorKind(std::type_identity<DOTweenerTranslate>(), m_SpaceType);
         case Type::Rotate:
-            return vectorKind(std::type_identity<DOTweenerRotate>());
+            return vectorKind(std::type_identity<DOTweenerRotate>(), m_SpaceType);
         case Type::Scale:
             return vectorKind(std::type_identity<DOTweenerScale>());
         case Type::Color:
@@ -166,10 +169,7 @@ std::unique_ptr<IDOTweener> DOTweener::InstantiateComponent() const {
             return std::make_unique<DOTweenerGradient>(m_TargetGradient, m_ColorMaterialID, m_ColorProperty,
                                                        m_Duration);
         case Type::Path:
-            const bool isCustom = m_PredefinedPath == PredefinedPath::Custom;
-            const auto& points = isCustom ? m_Path : DOTweenerPath::PREFINED_PATHS.at(m_PredefinedPath);
-            return std::make_unique<DOTweenerPath>(m_SpaceType, points, m_PathType, m_ReversePath, m_Amplitude,
-                                                   m_Duration);
+            return m_PredefinedPath == PredefinedPath::Custom ? pathKind(m_Path) : pathKind(m_PredefinedPath);
     }
     throw std::out_of_range("[DOTweener] Unknown animation type on object " + Object().Name());
 }

@@ -52,35 +52,31 @@ engine::Material& MaterialOf(const SceneObject& object, int slot) {
 
 }  // namespace
 
-Vec3 DOTweenerVector::Capture(const Vec3& current) {
-    if (m_EndValue) return *m_EndValue;
-    m_Initial = current;
-    return current + m_Change;
-}
-
 Tween DOTweenerTranslate::Build(SceneObject& object) {
-    const Vec3 end = Capture(PositionOf(object, m_SpaceType));
+    m_InitialPosition = PositionOf(object, m_SpaceType);
+    const Vec3 end = EndFrom(*m_InitialPosition);
     if (const auto rect = object.GetComponent<RectTransform>()) return tween::AnchoredMove3D(*rect, end, m_Duration);
     if (m_SpaceType == Space::Global) return tween::Move(object, end, m_Duration);
     return tween::LocalMove(object, end, m_Duration);
 }
 
 void DOTweenerTranslate::Reset(SceneObject& object) {
-    if (m_Initial) Place(object, m_SpaceType, *m_Initial);
+    if (const auto start = m_UseStartEndValues ? m_StartValue : m_InitialPosition) Place(object, m_SpaceType, *start);
 }
 
 Tween DOTweenerRotate::Build(SceneObject& object) {
     const bool isGlobal = m_SpaceType == Space::Global;
-    if (m_EndValue) {
-        return isGlobal ? tween::Rotate(object, *m_EndValue, m_Duration)
-                        : tween::LocalRotate(object, *m_EndValue, m_Duration);
+    if (m_UseStartEndValues) {
+        return isGlobal ? tween::Rotate(object, m_EndValue, m_Duration)
+                        : tween::LocalRotate(object, m_EndValue, m_Duration);
     }
     m_InitialRotation = isGlobal ? object.Rotation() : object.LocalRotation();
-    return tween::RotateBy(object, m_Change, m_Duration, isGlobal ? engine::Space::World : engine::Space::Self);
+    return tween::RotateBy(object, m_Axis * m_Amplitude, m_Duration,
+                           isGlobal ? engine::Space::World : engine::Space::Self);
 }
 
 void DOTweenerRotate::Reset(SceneObject& object) {
-    const auto rotation = m_Initial ? engine::FromEuler(*m_Initial) : m_InitialRotation;
+    const auto rotation = m_UseStartEndValues ? engine::FromEuler(m_StartValue) : m_InitialRotation;
     if (!rotation) return;
     if (m_SpaceType == Space::Global) {
         object.SetRotation(*rotation);
@@ -90,11 +86,12 @@ void DOTweenerRotate::Reset(SceneObject& object) {
 }
 
 Tween DOTweenerScale::Build(SceneObject& object) {
-    return tween::Scale(object, Capture(object.LocalScale()), m_Duration);
+    m_InitialScale = object.LocalScale();
+    return tween::Scale(object, EndFrom(*m_InitialScale), m_Duration);
 }
 
 void DOTweenerScale::Reset(SceneObject& object) {
-    if (m_Initial) object.SetLocalScale(*m_Initial);
+    if (const auto start = m_UseStartEndValues ? m_StartValue : m_InitialScale) object.SetLocalScale(*start);
 }
 
 // clang-format off
@@ -117,16 +114,16 @@ DOTweenerPath::DOTweenerPath(Space space, std::vector<Vec3> originalPath, engine
 
 Tween DOTweenerPath::Build(SceneObject& object) {
     m_InitialPosition = PositionOf(object, m_SpaceType);
-    std::vector<Vec3> waypoints;
-    for (const Vec3& point : m_OriginalPath) waypoints.push_back(*m_InitialPosition + point * m_Amplitude);
-    if (m_Reverse) std::ranges::reverse(waypoints);
-    waypoints.push_back(*m_InitialPosition);
+    m_Pathing.clear();
+    for (const Vec3& point : m_OriginalPath) m_Pathing.push_back(*m_InitialPosition + point * m_Amplitude);
+    if (m_Reverse) std::ranges::reverse(m_Pathing);
+    m_Pathing.push_back(*m_InitialPosition);
 
     if (const auto rect = object.GetComponent<RectTransform>()) {
-        return helpers::DOAnchorPath(*rect, waypoints, m_Duration, m_PathType, PATH_RESOLUTION);
+        return helpers::DOAnchorPath(*rect, m_Pathing, m_Duration, m_PathType, PATH_RESOLUTION);
     }
-    if (m_SpaceType == Space::Global) return tween::Path(object, waypoints, m_Duration, m_PathType, PATH_RESOLUTION);
-    return tween::LocalPath(object, waypoints, m_Duration, m_PathType, PATH_RESOLUTION);
+    if (m_SpaceType == Space::Global) return tween::Path(object, m_Pathing, m_Duration, m_PathType, PATH_RESOLUTION);
+    return tween::LocalPath(object, m_Pathing, m_Duration, m_PathType, PATH_RESOLUTION);
 }
 
 void DOTweenerPath::Reset(SceneObject& object) {
@@ -135,7 +132,7 @@ void DOTweenerPath::Reset(SceneObject& object) {
 
 Tween DOTweenerFill::Build(SceneObject& object) {
     engine::Image& image = ImageOf(object);
-    if (!m_InitialFill) m_InitialFill = image.FillAmount();
+    m_InitialFill = m_StartFill.value_or(image.FillAmount());
     return tween::Fill(image, m_TargetFill, m_Duration);
 }
 
@@ -171,12 +168,15 @@ void DOTweenerColorBase::Reset(SceneObject& object) {
 
 DOTweenerColor::DOTweenerColor(std::optional<Color> startColor, const Color& targetColor, int materialID,
                                engine::PropertyId propertyID, float duration)
-    : DOTweenerColorBase(materialID, propertyID), m_TargetColor(targetColor), m_Duration(duration) {
+    : DOTweenerColorBase(materialID, propertyID),
+      m_StartColor(startColor),
+      m_TargetColor(targetColor),
+      m_Duration(duration) {
     m_InitialColor = startColor;
 }
 
 Tween DOTweenerColor::Build(SceneObject& object) {
-    if (!m_InitialColor) m_InitialColor = GetColor(object);
+    m_InitialColor = m_StartColor.value_or(GetColor(object));
     if (const auto graphic = object.GetComponent<Graphic>()) {
         return tween::BlendColor(*graphic, m_TargetColor, m_Duration);
     }

@@ -14,20 +14,27 @@ namespace Tarnwell::DOTweeners {
 class DOTweenerVector : public IDOTweener {
 public:
     DOTweenerVector(DOTweener::Space space, const engine::Vec3& axis, float amplitude, float duration)
-        : m_SpaceType(space), m_Change(axis * amplitude), m_Duration(duration) {}
+        : m_SpaceType(space), m_Axis(axis), m_Amplitude(amplitude), m_Duration(duration) {}
     DOTweenerVector(DOTweener::Space space, const engine::Vec3& startValue, const engine::Vec3& endValue,
                     float duration)
-        : m_SpaceType(space), m_Initial(startValue), m_EndValue(endValue), m_Duration(duration) {}
+        : m_SpaceType(space),
+          m_Duration(duration),
+          m_StartValue(startValue),
+          m_EndValue(endValue),
+          m_UseStartEndValues(true) {}
 
 protected:
-    /// Captures `current` unless a start value is given, and returns the end.
-    engine::Vec3 Capture(const engine::Vec3& current);
+    engine::Vec3 EndFrom(const engine::Vec3& current) const {
+        return m_UseStartEndValues ? m_EndValue : current + m_Axis * m_Amplitude;
+    }
 
     DOTweener::Space m_SpaceType;
-    std::optional<engine::Vec3> m_Initial;
-    std::optional<engine::Vec3> m_EndValue;
-    engine::Vec3 m_Change;
+    engine::Vec3 m_Axis;
+    float m_Amplitude = 0;
     float m_Duration;
+    engine::Vec3 m_StartValue;
+    engine::Vec3 m_EndValue;
+    bool m_UseStartEndValues = false;
 };
 
 class DOTweenerTranslate final : public DOTweenerVector {
@@ -36,6 +43,9 @@ public:
 
     engine::Tween Build(engine::SceneObject& object) override;
     void Reset(engine::SceneObject& object) override;
+
+private:
+    std::optional<engine::Vec3> m_InitialPosition;
 };
 
 /// A change turns through its whole angle; an end value is reached the shortest way.
@@ -53,10 +63,16 @@ private:
 /// Always of the local scale.
 class DOTweenerScale final : public DOTweenerVector {
 public:
-    using DOTweenerVector::DOTweenerVector;
+    DOTweenerScale(const engine::Vec3& axis, float amplitude, float duration)
+        : DOTweenerVector(DOTweener::Space::Local, axis, amplitude, duration) {}
+    DOTweenerScale(const engine::Vec3& startValue, const engine::Vec3& endValue, float duration)
+        : DOTweenerVector(DOTweener::Space::Local, startValue, endValue, duration) {}
 
     engine::Tween Build(engine::SceneObject& object) override;
     void Reset(engine::SceneObject& object) override;
+
+private:
+    std::optional<engine::Vec3> m_InitialScale;
 };
 
 /// Through points that are measured from the start position, and back to it.
@@ -68,6 +84,9 @@ public:
 
     DOTweenerPath(DOTweener::Space space, std::vector<engine::Vec3> originalPath, engine::PathType pathType,
                   bool reverse, float amplitude, float duration);
+    DOTweenerPath(DOTweener::Space space, Path predefinedPath, engine::PathType pathType, bool reverse, float amplitude,
+                  float duration)
+        : DOTweenerPath(space, PREFINED_PATHS.at(predefinedPath), pathType, reverse, amplitude, duration) {}
 
     engine::Tween Build(engine::SceneObject& object) override;
     void Reset(engine::SceneObject& object) override;
@@ -80,18 +99,20 @@ private:
     float m_Amplitude;
     float m_Duration;
     std::optional<engine::Vec3> m_InitialPosition;
+    std::vector<engine::Vec3> m_Pathing;  ///< The waypoints of the last build.
 };
 
 class DOTweenerFill final : public IDOTweener {
 public:
     DOTweenerFill(std::optional<float> startFill, float targetFill, float duration)
-        : m_InitialFill(startFill), m_TargetFill(targetFill), m_Duration(duration) {}
+        : m_InitialFill(startFill), m_StartFill(startFill), m_TargetFill(targetFill), m_Duration(duration) {}
 
     engine::Tween Build(engine::SceneObject& object) override;
     void Reset(engine::SceneObject& object) override;
 
 private:
     std::optional<float> m_InitialFill;
+    std::optional<float> m_StartFill;
     float m_TargetFill;
     float m_Duration;
 };
@@ -124,6 +145,7 @@ public:
     engine::Tween Build(engine::SceneObject& object) override;
 
 private:
+    std::optional<engine::Color> m_StartColor;
     engine::Color m_TargetColor;
     float m_Duration;
 };

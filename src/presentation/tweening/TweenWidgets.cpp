@@ -18,6 +18,8 @@ void DoTweenAppear::Describe(engine::TypeInfo<DoTweenAppear>& type) {
     type.Field("m_AudioEvent", &DoTweenAppear::m_AudioEvent);
     type.Field("m_Pitch", &DoTweenAppear::m_Pitch);
     type.Operation("PlaySound", &DoTweenAppear::PlaySound);
+    type.Operation("SetDuration", &DoTweenAppear::SetDuration);
+    type.Operation("SetDelay", &DoTweenAppear::SetDelay);
 }
 
 void DoTweenAppear::HandleEnable() {
@@ -40,6 +42,8 @@ void DoTweenDisappear::Describe(engine::TypeInfo<DoTweenDisappear>& type) {
     type.Field("m_FinalScale", &DoTweenDisappear::m_FinalScale);
     type.Field("m_StartScale", &DoTweenDisappear::m_StartScale);
     type.Operation("Play", &DoTweenDisappear::Play);
+    type.Operation("SetDuration", &DoTweenDisappear::SetDuration);
+    type.Operation("SetDelay", &DoTweenDisappear::SetDelay);
 }
 
 void DoTweenDisappear::Play() {
@@ -53,6 +57,8 @@ void DoTweenColor::Describe(engine::TypeInfo<DoTweenColor>& type) {
     type.Field("m_Delay", &DoTweenColor::m_Delay);
     type.Field("m_Duration", &DoTweenColor::m_Duration);
     type.Operation("Play", static_cast<void (DoTweenColor::*)()>(&DoTweenColor::Play));
+    type.Operation("SetDuration", &DoTweenColor::SetDuration);
+    type.Operation("SetDelay", &DoTweenColor::SetDelay);
 }
 
 void DoTweenColor::HandleEnable() {

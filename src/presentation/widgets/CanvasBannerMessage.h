@@ -22,13 +22,14 @@ public:
     void ShowMessage(std::string text) { ShowMessage(std::move(text), std::nullopt); }
     void ShowMessage(std::string text, std::optional<float> fadeDuration);
 
-private:
-    void HandleCreate() override;
-
+    // The steps of a message.
     void ResetTween();
     void ResetColor();
     void ResetPosition();
     void PlayTween(float fadeDuration);
+
+private:
+    void HandleCreate() override;
 
     bool m_ResetAnimationOnStart = false;  ///< Off, a message that comes during another is dropped.
     float m_MoveDuration = 0.375f;         ///< Seconds.

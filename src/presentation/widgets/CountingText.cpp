@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/base/Debug.h"
 #include "core/text/NumberExtensions.h"
 #include "engine/text/Numbers.h"
 #include "engine/ui/Label.h"
@@ -39,7 +40,7 @@ void CountingText::SetValue(double value) {
 }
 
 void CountingText::CountTo(double value, float duration) {
-    if (!m_CurrentValue) return engine::log::Error("[CountingText] No value set. Set a value first or use CountFromTo");
+    if (!m_CurrentValue) return Debug::LogError("[CountingText] No value set. Set a value first or use CountFromTo");
     CountFromTo(*m_CurrentValue, value, duration);
 }
 

@@ -1,5 +1,6 @@
 #include "presentation/widgets/FlashEffect.h"
 
+#include "core/base/Debug.h"
 #include "engine/content/Content.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
@@ -30,7 +31,7 @@ void FlashEffect::GlobalFlash(float duration, std::optional<Color> color, std::o
 
 void FlashEffect::StaticFlash(float duration, std::optional<Color> color, std::optional<Curve> curve,
                               SpritePtr sprite) {
-    engine::log::Warning("[Flash] FlashEffect.StaticFlash method is deprecated, call FlashEffect.GlobalFlash instead");
+    Debug::LogWarning("[Flash] FlashEffect.StaticFlash method is deprecated, call FlashEffect.GlobalFlash instead");
     GlobalFlash(duration, color, std::move(curve), std::move(sprite));
 }
 

@@ -21,12 +21,12 @@ Vec2 RandomIn(const Vec2& size) {
 }  // namespace
 
 engine::Label& FloatingText::GetGraphic() {
-    if (!m_Label) {
-        m_Label = GetComponent<engine::Label>();
-        m_DefaultColor = m_Label->GetColor();
-        m_DefaultOutlineColor = m_Label->OutlineColor();
+    if (!m_TMPText) {
+        m_TMPText = GetComponent<engine::Label>();
+        m_DefaultColor = m_TMPText->GetColor();
+        m_DefaultOutlineColor = m_TMPText->OutlineColor();
     }
-    return *m_Label;
+    return *m_TMPText;
 }
 
 void FloatingText::SetColor(const Color& color) {
@@ -38,9 +38,9 @@ void FloatingText::SetOutlineColor(const Color& color) {
 }
 
 void FloatingText::HandleDisable() {
-    if (!m_Label) return;
-    m_Label->SetColor(m_DefaultColor);
-    m_Label->SetOutlineColor(m_DefaultOutlineColor);
+    if (!m_TMPText) return;
+    m_TMPText->SetColor(m_DefaultColor);
+    m_TMPText->SetOutlineColor(m_DefaultOutlineColor);
 }
 
 void FloatingText::Float(const engine::SceneObject& parent, std::string text, FloatMotion motion, EndCallback onEnd) {
@@ -57,7 +57,7 @@ engine::Routine FloatingText::Co_Float(Vec2 start, FloatMotion motion, EndCallba
     for (float clock = 0; clock <= motion.duration;) {
         const float t = motion.duration > 0 ? clock / motion.duration : 1;
         const Vec2 travelled = Vec2(motion.xCurve.Evaluate(t), motion.yCurve.Evaluate(t)) * motion.translation;
-        m_Label->SetAlpha(motion.alphaCurve.Evaluate(t));
+        m_TMPText->SetAlpha(motion.alphaCurve.Evaluate(t));
         Object().SetLocalScale(engine::ONE * motion.scaleCurve.Evaluate(t));
         Object().SetPosition({start + travelled * m_ScaleFactorCanvas, Object().Position().z});
         clock += engine::Time::Delta();

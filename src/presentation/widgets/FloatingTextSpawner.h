@@ -46,7 +46,7 @@ private:
     void HandleDisable() override;
     engine::Routine Co_Float(engine::Vec2 start, FloatMotion motion, EndCallback onEnd);
 
-    engine::Ref<engine::Label> m_Label;
+    engine::Ref<engine::Label> m_TMPText;
     engine::Color m_DefaultColor;
     engine::Color m_DefaultOutlineColor;
     float m_ScaleFactorCanvas = 1;
@@ -63,6 +63,8 @@ public:
     void Spawn(std::string text, std::optional<engine::Color> color, std::optional<engine::Color> outlineColor = {});
     /// Takes back the floating texts and drops the waiting ones.
     void Clear();
+    /// Takes back a text that has ended, and starts the next that waits.
+    void FreeText(FloatingText& text);
 
     engine::Ref<engine::SceneObject> m_TextTemplate;  ///< Carries a `FloatingText`.
     int m_PoolCount = 5;
@@ -86,7 +88,6 @@ private:
 
     void HandleCreate() override;
     void HandleDisable() override { Clear(); }
-    void FreeText(FloatingText& text);
 
     engine::Ref<Pooling::ObjectPool> m_Pool;
     std::deque<FloatingTextData> m_TextWaitingRoom;

@@ -1,5 +1,6 @@
 #include "services/widgets/RewardedAdButton.h"
 
+#include "core/base/Debug.h"
 #include "services/ads/AdManager.h"
 #include "services/toolkit/BuildSettings.h"
 
@@ -13,8 +14,20 @@ constexpr float STATUS_DELAY = 0.1f;
 
 }  // namespace
 
+void RewardedAdEvent::Describe(engine::TypeInfo<RewardedAdEvent>& type) {
+    type.Field("ifTrue", &RewardedAdEvent::m_IfTrue);
+    type.Field("ifFalse", &RewardedAdEvent::m_IfFalse);
+}
+
+void RewardedAdEvent::Raise(bool answer) const {
+    (answer ? m_IfTrue : m_IfFalse).Raise();
+    Event::Raise(answer);
+}
+
 void RewardedAdButton::Describe(engine::TypeInfo<RewardedAdButton>& type) {
     type.Base<engine::Button>();
+    type.Field("OnRewardedAdStatusChanged", &RewardedAdButton::OnRewardedAdStatusChanged);
+    type.Field("OnRewardedAdCompleted", &RewardedAdButton::OnRewardedAdCompleted);
     type.Field("m_PlacementName", &RewardedAdButton::m_PlacementName);
     type.Field("m_IncludedInPlaytests", &RewardedAdButton::m_IncludedInPlaytests);
     type.Operation("SetPlacementName", &RewardedAdButton::SetPlacementName);
@@ -39,7 +52,7 @@ void RewardedAdButton::SetReady(bool ready) {
 
 void RewardedAdButton::_OnButtonClicked() {
     if (m_PlacementName.empty()) {
-        engine::log::Error("[RewardedAdButton] No placement set!");
+        Debug::LogError("[RewardedAdButton] No placement set!");
         return;
     }
     if (m_IsAwaitingClose || !AdManager::IsAdReady(AdType::RewardedVideo)) return;

@@ -7,7 +7,21 @@
 
 namespace Tarnwell::Widgets {
 
-using RewardedAdEvent = engine::Event<bool>;
+/// A yes or a no, for code to subscribe to and for content to bind calls to. Those run first:
+///
+///     OnRewardedAdStatusChanged:
+///       ifTrue: [{target: ./Spinner, call: SetActive, with: false}]
+///       ifFalse: [{target: ./Spinner, call: SetActive, with: true}]
+class RewardedAdEvent : public engine::Event<bool> {
+public:
+    static void Describe(engine::TypeInfo<RewardedAdEvent>& type);
+
+    void Raise(bool answer) const;
+
+private:
+    engine::Action m_IfTrue;
+    engine::Action m_IfFalse;
+};
 
 /// A button that offers a reward for a video. It can be pressed only while one is ready.
 ///

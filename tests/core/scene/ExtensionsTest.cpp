@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/RegisterCore.h"
+#include "core/base/Debug.h"
 #include "core/extensions/AnimationExtensions.h"
 #include "core/extensions/CameraExtensions.h"
 #include "core/extensions/Materials.h"
@@ -119,6 +120,22 @@ TEST_F(ExtensionsTest, ACopyOfAMaterialLeadsBackToIt) {
     const auto original = LoadAsset<Material>("materials/joystick_drop");
     EXPECT_EQ(Materials::FindOriginalMaterial(original->Instantiate(), Material::INSTANCE_SUFFIX), original);
     EXPECT_THAT(Shaders::GetColorPropertiesNames(*original->GetShader()), ElementsAre("_Color"));
+}
+
+TEST(DebugLines, OnlyADepthTestedLineIsHiddenByWhatStandsInFront) {
+    support::TestApp app(Tarnwell::RegisterCore, {.screenSize = {64, 64}, .isDevelopmentBuild = true, .draws = true});
+    app.Spawn("{position: [0, 0, -5], Camera: ~}");
+    app.Spawn("MeshRenderer: {mesh: models/cube, material: materials/lit}");
+    const auto isRed = [](int x) {
+        const Color pixel = Texture2D(graphics::ReadScreen()).GetPixel(x, 32);
+        return pixel.r > pixel.g + 0.5f;
+    };
+    for (const bool depthTest : {true, false}) {
+        Debug::DrawLine({-3, 0, 2}, {3, 0, 2}, {1, 0, 0, 1}, 1, depthTest);
+        app.Step();
+        EXPECT_TRUE(isRed(16)) << "beside the cube";
+        EXPECT_EQ(isRed(32), !depthTest);
+    }
 }
 
 TEST(TextureExtensions, ABrushLandsAtItsPlaceFromTheTopLeft) {

@@ -125,6 +125,45 @@ TEST_F(TweeningTest, EachKindMovesItsOwnProperty) {
     EXPECT_TRUE(NearPoint(walked.Object().Position(), {2, 2, 0}));
 }
 
+TEST_F(TweeningTest, GivenStartValuesComeBackAtEveryPlay) {
+    const std::string given = "m_SpecifyStartEndValues: true, m_StartVector: [0, 2, 0], m_Axis: [0, 40, 0], ";
+    auto& turned = Tweener(given + "m_AnimationType: Rotate");
+    auto& scaled = Tweener(given + "m_AnimationType: Scale");
+    auto& filled = Tweener(given + "m_AnimationType: Fill, m_StartFloat: 0.25", "Image: ~");
+    auto& tinted = Tweener(given + R"(m_AnimationType: Color, m_StartColor: "#000000")", "Image: ~");
+    app.Run(0.6f);
+    EXPECT_TRUE(NearPoint(turned.Object().EulerAngles(), {0, 40, 0}));
+    EXPECT_EQ(scaled.Object().LocalScale(), Vec3(0, 40, 0));
+
+    for (auto* tweener : {&turned, &scaled, &filled, &tinted}) tweener->Play();
+    EXPECT_TRUE(NearPoint(turned.Object().EulerAngles(), {0, 2, 0}));
+    EXPECT_EQ(scaled.Object().LocalScale(), Vec3(0, 2, 0));
+    EXPECT_EQ(filled.GetComponent<Image>()->FillAmount(), 0.25f);
+    EXPECT_EQ(tinted.GetComponent<Image>()->GetColor(), BLACK);
+}
+
+TEST_F(TweeningTest, ARectangleWalksTheFigureOfEightEitherWayRound) {
+    const std::string eight = "m_AnimationType: Path, m_PredefinedPath: Infinite8Loop, m_Amplitude: 100, m_Duration: 2";
+    const auto forwards = Tweener(eight, "RectTransform: ~").GetComponent<RectTransform>();
+    const auto backwards = Tweener(eight + ", m_ReversePath: true", "RectTransform: ~").GetComponent<RectTransform>();
+    app.Run(0.5f);
+    EXPECT_TRUE(NearPoint({forwards->AnchoredPosition(), 0}, {-200, 0, 0}, 1));
+    EXPECT_TRUE(NearPoint({backwards->AnchoredPosition(), 0}, {200, 0, 0}, 1));
+    app.Run(1.6f);
+    EXPECT_EQ(forwards->AnchoredPosition(), Vec2());
+}
+
+TEST_F(TweeningTest, AShadowBlendsFromItsPresentColourEvenInNoTime) {
+    Shadow& shadow = *app.Spawn(R"({Image: ~, Shadow: {color: "#000000"}})").GetComponent<Shadow>();
+    DOColor(shadow, WHITE, 1).Eased(Ease::Linear);
+    app.Run(0.5f);
+    EXPECT_TRUE(NearColor(shadow.GetColor(), {0.5f, 0.5f, 0.5f, 1}));
+    app.Run(0.6f);
+    DOColor(shadow, BLACK, 0);
+    app.Step();
+    EXPECT_EQ(shadow.GetColor(), BLACK);
+}
+
 TEST_F(TweeningTest, AKindWithoutItsComponentLogsAnError) {
     Tweener("m_AnimationType: Color", "name: Bare");
     Tweener("m_AnimationType: Fill", "name: Bare");

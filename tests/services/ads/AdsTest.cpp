@@ -92,6 +92,21 @@ TEST_F(AdsTest, ARewardedVideoPaysOnceHoweverOftenItIsPressed) {
     EXPECT_THAT(otherPaid.all, IsEmpty());
 }
 
+TEST_F(AdsTest, ContentBindsCallsToEitherOutcomeOfAVideo) {
+    phone.StartGame();
+    RewardedAdButton& button = SpawnButton(
+        "{m_PlacementName: bonus, OnRewardedAdCompleted: {ifTrue: [{target: ., call: SetActive, with: false}], "
+        "ifFalse: [{target: ., call: RewardedAdButton.SetPlacementName, with: second_try}]}}");
+    button.Click();
+    CloseAd();
+    EXPECT_EQ(button.m_PlacementName, "second_try");
+    EXPECT_TRUE(button.Object().ActiveSelf());
+
+    button.Click();
+    phone.Run(3.5f);
+    EXPECT_FALSE(button.Object().ActiveSelf());
+}
+
 TEST_F(AdsTest, AButtonWithoutAPlacementShowsNothing) {
     phone.StartGame();
     SpawnButton("{}").Click();

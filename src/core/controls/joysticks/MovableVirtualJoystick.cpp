@@ -13,12 +13,12 @@ void MovableVirtualJoystick::Describe(engine::TypeInfo<MovableVirtualJoystick>& 
     type.Field("m_ResetPositionOnRelease", &MovableVirtualJoystick::m_ResetPositionOnRelease);
 }
 
-void MovableVirtualJoystick::HandlePointerDown(const engine::PointerEvent& event) {
+void MovableVirtualJoystick::OnPointerDown(const engine::PointerEvent& event) {
     AnchorOnScreen(event.position);
     OnJoystickPressed.Raise();
 }
 
-void MovableVirtualJoystick::HandlePointerUp(const engine::PointerEvent&) {
+void MovableVirtualJoystick::OnPointerUp(const engine::PointerEvent&) {
     Release();
     OnJoystickReleased.Raise();
 }

@@ -19,9 +19,9 @@ public:
     /// Raises `OnJoystickMove` while a finger is down, moved or not.
     void ManualUpdate();
 
-    void HandlePointerDown(const engine::PointerEvent& event) override;
-    void HandleDrag(const engine::PointerEvent& event) override { MoveTo(event.position); }
-    void HandlePointerUp(const engine::PointerEvent& event) override;
+    void OnPointerDown(const engine::PointerEvent& event) override;
+    void OnDrag(const engine::PointerEvent& event) override { MoveTo(event.position); }
+    void OnPointerUp(const engine::PointerEvent& event) override;
 
     engine::Event<> OnJoystickPressed;
     engine::Event<engine::Vec2> OnJoystickMove;

@@ -14,7 +14,7 @@ namespace {
 constexpr engine::PropertyId SHADER_RATIO_PROPERTYID = "_Ratio";
 constexpr engine::PropertyId SHADER_UNSTRETCHEDAREA_PROPERTYID = "_UnstretchedArea";
 
-constexpr float SHRINK_RATE = 10;   ///< Shares of the stretch a second.
+constexpr float SHRINK_RATE = 10;    ///< Shares of the stretch a second.
 constexpr float HIDING_STRETCH = 5;  ///< Canvas units.
 
 }  // namespace
@@ -35,7 +35,7 @@ void StretchableJoystick::AnchorOnScreen(Vec2 pixelPosition) {
 
 void StretchableJoystick::StretchTo(Vec2 pixelPosition) {
     const Vec2 way = ToAnchoredPosition(pixelPosition) - m_AnchorPosition;
-    SetHeight(glm::length(way) + Width());
+    SetHeight(glm::length(way) + _Width());
     m_Direction = engine::Normalized(way);
     m_Joystick->Object().SetEulerAngles({0, 0, std::atan2(-m_Direction.x, m_Direction.y) * engine::RAD_TO_DEG});
 }
@@ -48,12 +48,12 @@ void StretchableJoystick::ForceHide() {
 void StretchableJoystick::Update() {
     if (m_IsDragging) {
         const Vec2 back = -m_Joystick->Object().Up();
-        m_Joystick->SetAnchoredPosition(m_AnchorPosition + back * Width() * m_UnstretchedRatio);
+        m_Joystick->SetAnchoredPosition(m_AnchorPosition + back * _Width() * m_UnstretchedRatio);
     } else {
-        SetHeight(engine::Lerp(Height(), Width(), engine::Time::Delta() * SHRINK_RATE));
-        if (Height() - Width() <= HIDING_STRETCH) m_Image->SetEnabled(false);
+        SetHeight(engine::Lerp(_Height(), _Width(), engine::Time::Delta() * SHRINK_RATE));
+        if (_Height() - _Width() <= HIDING_STRETCH) m_Image->SetEnabled(false);
     }
-    if (m_Material) m_Material->SetFloat(SHADER_RATIO_PROPERTYID, Height() / Width());
+    if (m_Material) m_Material->SetFloat(SHADER_RATIO_PROPERTYID, _Height() / _Width());
 }
 
 Vec2 StretchableJoystick::ToAnchoredPosition(Vec2 pixelPosition) const {

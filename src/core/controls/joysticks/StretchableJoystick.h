@@ -25,17 +25,17 @@ public:
     void Release() { m_IsDragging = false; }
     void ForceHide();
 
-    void HandlePointerDown(const engine::PointerEvent& event) override { AnchorOnScreen(event.position); }
-    void HandleDrag(const engine::PointerEvent& event) override { StretchTo(event.position); }
-    void HandlePointerUp(const engine::PointerEvent&) override { Release(); }
+    void OnPointerDown(const engine::PointerEvent& event) override { AnchorOnScreen(event.position); }
+    void OnDrag(const engine::PointerEvent& event) override { StretchTo(event.position); }
+    void OnPointerUp(const engine::PointerEvent&) override { Release(); }
 
 private:
     void HandleCreate() override;
     void Update() override;
 
-    float Width() const { return m_Joystick->Size().x; }
-    float Height() const { return m_Joystick->Size().y; }
-    void SetHeight(float height) { m_Joystick->SetSize({Width(), height}); }
+    float _Width() const { return m_Joystick->Size().x; }
+    float _Height() const { return m_Joystick->Size().y; }
+    void SetHeight(float height) { m_Joystick->SetSize({_Width(), height}); }
     engine::Vec2 ToAnchoredPosition(engine::Vec2 pixelPosition) const;
 
     engine::Ref<engine::Image> m_Image;

@@ -28,6 +28,10 @@ public:
 
     bool Takes(engine::PointerEventType type) const override { return IsPressEvent(type) || IsDragEvent(type); }
 
+    virtual void OnPointerDown(const engine::PointerEvent& event) = 0;
+    virtual void OnDrag(const engine::PointerEvent& event) = 0;
+    virtual void OnPointerUp(const engine::PointerEvent& event) = 0;
+
 protected:
     /// The pixel that `m_Joystick` is anchored to. Not kept, because the window can be resized.
     engine::Vec2 Anchor() const {
@@ -37,6 +41,11 @@ protected:
 
     engine::Ref<engine::RectTransform> m_Joystick;  ///< The part that is seen; a child.
     bool m_IsDragging = false;
+
+private:
+    void HandlePointerDown(const engine::PointerEvent& event) final { OnPointerDown(event); }
+    void HandleDrag(const engine::PointerEvent& event) final { OnDrag(event); }
+    void HandlePointerUp(const engine::PointerEvent& event) final { OnPointerUp(event); }
 };
 
 }  // namespace Tarnwell::Controls

@@ -13,7 +13,8 @@ using engine::SceneObject;
 namespace {
 
 void Send(Ref<SceneObject> target, const InputData& data, std::initializer_list<PointerEventType> types) {
-    const engine::PointerEvent event{.pointerId = data.Id, .position = data.Position, .delta = data.Delta, .hit = target};
+    const engine::PointerEvent event{
+        .pointerId = data.Id, .position = data.Position, .delta = data.Delta, .hit = target};
     for (const PointerEventType type : types) {
         if (target) engine::EventSystem::SendUpwards(target, type, event);
     }
@@ -22,24 +23,30 @@ void Send(Ref<SceneObject> target, const InputData& data, std::initializer_list<
 }  // namespace
 
 void RecordedInputPlaybackController::StartSession(InputSession session) {
-    if (IsPlaying()) return;
+    if (*readyToPlay) return;
     *m_StartTimestamp = engine::Time::Now();
     *m_PlaybackSession = std::move(session);
+    *readyToPlay = true;
+}
+
+void RecordedInputPlaybackController::StopSession() {
+    m_PlaybackSession->clear();
+    *readyToPlay = false;
 }
 
 void RecordedInputPlaybackController::ManualUpdate() {
-    if (!IsPlaying()) return;
+    if (!*readyToPlay) return;
     const float elapsed = engine::Time::Now() - *m_StartTimestamp;
     OnPlaybackUpdate.Raise(elapsed);
 
     // Any handler may stop the playback.
-    std::optional<InputSession>& session = *m_PlaybackSession;
-    while (session && !session->empty() && elapsed >= session->front().Timestamp) {
-        const InputData due = session->front();
-        session->pop_front();
+    InputSession& session = *m_PlaybackSession;
+    while (!session.empty() && elapsed >= session.front().Timestamp) {
+        const InputData due = session.front();
+        session.pop_front();
         PlayData(due);
     }
-    if (session && session->empty()) {
+    if (*readyToPlay && session.empty()) {
         OnPlaybackEnd.Raise();
         StopSession();
     }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 
 #include "core/controls/GameControllers.h"
 #include "core/controls/recording/InputData.h"
@@ -19,7 +18,7 @@ class RecordedInputPlaybackController final : public BaseGameController {
 public:
     /// There is one playback at a time: this does nothing while another is going on.
     static void StartSession(InputSession session);
-    static void StopSession() { m_PlaybackSession->reset(); }
+    static void StopSession();
 
     void ManualUpdate() override;
     void PlayData(const InputData& inputData);
@@ -30,14 +29,13 @@ public:
     static inline engine::Event<> OnPlaybackEnd;
 
 private:
-    static bool IsPlaying() { return m_PlaybackSession->has_value(); }
-
     bool PressUI(const InputData& press);
     void DragUI(const InputData& move);
     void ReleaseUI(const InputData& release);
 
-    static inline engine::Static<std::optional<InputSession>> m_PlaybackSession;  ///< What is still to play.
-    static inline engine::Static<float> m_StartTimestamp;                         ///< Game time.
+    static inline engine::Static<bool> readyToPlay;                ///< A playback is going on.
+    static inline engine::Static<InputSession> m_PlaybackSession;  ///< What is still to play.
+    static inline engine::Static<float> m_StartTimestamp;          ///< Game time.
 
     std::map<int, engine::Ref<engine::SceneObject>> m_ActiveUIObjects;  ///< What each id holds down.
 };
