@@ -39,6 +39,14 @@ void SpatialSound::Describe(TypeInfo<SpatialSound>& type) {
     type.Field("spreadCurve", &SpatialSound::spreadCurve);
 }
 
+void EffectSends::Describe(TypeInfo<EffectSends>& type) {
+    type.Field("bypassEffects", &EffectSends::bypassEffects);
+    type.Field("bypassListenerEffects", &EffectSends::bypassListenerEffects);
+    type.Field("bypassReverbZones", &EffectSends::bypassReverbZones);
+    type.Field("reverbZoneMix", &EffectSends::reverbZoneMix);
+    type.Field("reverbZoneMixCurve", &EffectSends::reverbZoneMixCurve);
+}
+
 void AudioListener::HandleEnable() {
     System<AudioSystem>().m_Listeners.emplace_back(this);
 }
@@ -55,7 +63,9 @@ void AudioSource::Describe(TypeInfo<AudioSource>& type) {
     type.Field("loop", &AudioSource::loop);
     type.Field("mute", &AudioSource::mute);
     type.Field("playOnEnable", &AudioSource::playOnEnable);
+    type.Field("priority", &AudioSource::priority);
     type.Field("spatial", &AudioSource::spatial);
+    type.Field("effects", &AudioSource::effects);
     type.Operation("Play", &AudioSource::Play);
     type.Operation("Stop", &AudioSource::Stop);
 }
@@ -98,6 +108,20 @@ void AudioSource::HandlePause(bool paused) {
     if (paused) HoldVoice();
 }
 
+/// A source that gets no voice, or loses it, runs on to its end unheard.
+void AudioSource::TakeVoice(AudioDevice& device) {
+    m_Voice = device.Start(m_PlayingClip->Samples(), m_Heard);
+    if (m_Voice) return;
+
+    AudioSource* least = this;
+    for (const auto& other : System<AudioSystem>().m_Playing) {
+        if (other && other->m_Voice && other->priority > least->priority) least = other.Get();
+    }
+    if (least == this) return;
+    least->m_Voice.reset();
+    m_Voice = device.Start(m_PlayingClip->Samples(), m_Heard);
+}
+
 /// Until the next `Advance`. It acts at once, because a paused application runs no more frames.
 void AudioSource::HoldVoice() {
     m_Heard.paused = true;
@@ -118,7 +142,7 @@ void AudioSource::Advance(float deltaTime, const AudioListener* listener) {
 
     // The voice starts here rather than in `Play`, so that its attack has the volume that was set after that call.
     if (const auto& device = App().GetHost().audio; device && !m_HasBegun) {
-        m_Voice = device->Start(m_PlayingClip->Samples(), m_Heard);
+        TakeVoice(*device);
     } else if (m_Voice) {
         m_Voice->Apply(m_Heard);
     }

@@ -34,6 +34,18 @@ struct SpatialSound {
     Curve spreadCurve;  ///< 1 is 360 degrees.
 };
 
+/// What a source sends to effects. It is authored and copied with the source, but the mixer has no filters or reverb
+/// zones, so every sound is heard dry.
+struct EffectSends {
+    static void Describe(TypeInfo<EffectSends>& type);
+
+    bool bypassEffects = false;
+    bool bypassListenerEffects = false;
+    bool bypassReverbZones = false;
+    float reverbZoneMix = 1;
+    Curve reverbZoneMixCurve;  ///< Over distance, like the curves of `SpatialSound`.
+};
+
 /// The ears. Positional sounds are heard from the newest enabled one; without any they are heard as plain sounds.
 class AudioListener final : public Component {
 private:
@@ -46,6 +58,8 @@ private:
 ///     AudioSource: {clip: sounds/win, playOnEnable: true, spatial: {blend: 1, rolloff: Linear, maxDistance: 25}}
 class AudioSource final : public Component {
 public:
+    static constexpr int DEFAULT_PRIORITY = 128;
+
     static void Describe(TypeInfo<AudioSource>& type);
 
     /// From the start. Without a clip, or while disabled, nothing plays.
@@ -64,7 +78,10 @@ public:
     bool loop = false;
     bool mute = false;
     bool playOnEnable = false;
+    /// 0 to 256, lower first. When the device has no voice left, a sound takes that of one with a higher number.
+    int priority = DEFAULT_PRIORITY;
     SpatialSound spatial;
+    EffectSends effects;
 
 private:
     friend class AudioSystem;
@@ -73,6 +90,7 @@ private:
     void HandleDisable() override;
     void HandlePause(bool paused) override;
 
+    void TakeVoice(AudioDevice& device);
     void HoldVoice();
     void Advance(float deltaTime, const AudioListener* listener);
     void Place(float deltaTime, const AudioListener* listener);

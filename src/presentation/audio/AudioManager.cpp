@@ -27,6 +27,8 @@ std::shared_ptr<engine::AudioClip> ChooseRandomClip(const AudioData& data, const
 
 void ApplyBasePreset(AudioSource& source) {
     source.mute = false;
+    source.priority = AudioSource::DEFAULT_PRIORITY;
+    source.effects = {};
     source.spatial = {.blend = 1,
                       .dopplerLevel = 0,
                       .rolloff = engine::AudioRolloff::Custom,
@@ -36,6 +38,8 @@ void ApplyBasePreset(AudioSource& source) {
 
 void CopyAudioSource(const AudioSource& preset, AudioSource& source) {
     source.mute = preset.mute;
+    source.priority = preset.priority;
+    source.effects = preset.effects;
     source.spatial = preset.spatial;
 }
 

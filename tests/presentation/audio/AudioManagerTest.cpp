@@ -1,7 +1,6 @@
-#include "presentation/audio/AudioManager.h"
-
 #include "engine/audio/AudioSource.h"
 #include "presentation/RegisterPresentation.h"
+#include "presentation/audio/AudioManager.h"
 #include "support/Ears.h"
 
 namespace {
@@ -17,7 +16,8 @@ protected:
     AudioManagerTest() : Ears(Tarnwell::RegisterPresentation) {
         app.AddFile("sounds/tone.yaml", "layers: [{notes: [400], length: 2}]");
         app.AddFile("sounds/blip.yaml", "layers: [{notes: [800], length: 0.3}]");
-        app.AddFile("templates/preset.yaml", "AudioSource: {spatial: {blend: 0.5, maxDistance: 7}}");
+        app.AddFile("templates/preset.yaml",
+                    "AudioSource: {priority: 3, effects: {reverbZoneMix: 0.5}, spatial: {blend: 0.5, maxDistance: 7}}");
         app.Spawn(R"(
 base: templates/audio/audio_manager
 AudioManager:
@@ -46,7 +46,8 @@ TEST(AudioManagerAbsent, IgnoresEveryCall) {
 }
 
 TEST_F(AudioManagerTest, QuickRepeatsClimbInPitch) {
-    const std::pair<float, float> waitAndPitch[] = {{0, 1.1f}, {0.2f, 1.2f}, {0.2f, 1.25f}, {0.2f, 1.25f}, {2.5f, 1}, {0.2f, 1.1f}};
+    const std::pair<float, float> waitAndPitch[] = {{0, 1.1f},     {0.2f, 1.2f}, {0.2f, 1.25f},
+                                                    {0.2f, 1.25f}, {2.5f, 1},    {0.2f, 1.1f}};
     for (const auto& [wait, pitch] : waitAndPitch) {
         Listen(wait);
         AudioManager::Play("Climbing");
@@ -180,6 +181,26 @@ TEST_F(AudioManagerTest, CarriersReuseTheirSourcesAndTakeThemAlong) {
     EXPECT_LT(ListenSettled(1).Peak(), SILENT);
     EXPECT_FALSE(AudioManager::IsPlaying("Tone"));
     EXPECT_EQ(Idle(), POOL_SIZE);
+}
+
+TEST_F(AudioManagerTest, AReusedSourceKeepsNothingOfAnEarlierPreset) {
+    SceneObject& carrier = app.Spawn("name: Carrier");
+    const auto source = AudioManager::Play("Wind", carrier);
+    EXPECT_EQ(source->priority, 3);
+    EXPECT_EQ(source->effects.reverbZoneMix, 0.5f);
+    AudioManager::Stop("Wind", 0);
+
+    ASSERT_EQ(AudioManager::Play("Tone", carrier), source);
+    EXPECT_EQ(source->priority, 128);
+    EXPECT_EQ(source->effects.reverbZoneMix, 1);
+}
+
+TEST_F(AudioManagerTest, OnlyAMoreImportantSoundTakesAVoiceFromAFullDevice) {
+    for (int i = 0; i < 300; ++i) app.Spawn("AudioSource: {clip: sounds/tone, playOnEnable: true, mute: true}");
+    app.Spawn("AudioSource: {clip: sounds/tone, playOnEnable: true}");
+    EXPECT_LT(ListenSettled(0.1f).Peak(), SILENT);
+    app.Spawn("AudioSource: {clip: sounds/tone, playOnEnable: true, priority: 0}");
+    EXPECT_GT(ListenSettled(0.1f).Peak(), 10 * SILENT);
 }
 
 TEST_F(AudioManagerTest, FaultyPlaysAreReportedAndLeaveNothingBehind) {
