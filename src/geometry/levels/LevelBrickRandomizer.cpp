@@ -4,6 +4,10 @@
 
 #include "engine/physics/Collider.h"
 
+namespace engine {
+ENGINE_ENUM(Space, Self, World)
+}
+
 namespace Tarnwell::LevelBuilder {
 namespace {
 
@@ -56,11 +60,16 @@ void LevelBrickRandomizer::Randomize(LehmerRandom* lehmerRandom) {
     std::optional<LehmerRandom> unseeded;
     LehmerRandom& random = lehmerRandom ? *lehmerRandom : unseeded.emplace();
     switch (m_Randomization) {
-        case Randomization::None: return;
-        case Randomization::Rotate: return SetRotate();
-        case Randomization::Inverse: return SetInverse(random);
-        case Randomization::SetActive: return SetActive(random);
-        case Randomization::NegativeScale: return SetNegativeScale();
+        case Randomization::None:
+            return;
+        case Randomization::Rotate:
+            return SetRotate();
+        case Randomization::Inverse:
+            return SetInverse(random);
+        case Randomization::SetActive:
+            return SetActive(random);
+        case Randomization::NegativeScale:
+            return SetNegativeScale();
     }
 }
 
