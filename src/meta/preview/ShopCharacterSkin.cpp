@@ -22,10 +22,9 @@ void ShopCharacterSkin::Start() {
 }
 
 void ShopCharacterSkin::InitializeCharacterSkin(const CharacterSkinAsset& skin) {
-    const Library& library = *Library::Instance();
-    const auto material = library.GetMaterialByGameplayColor(skin.m_GameplayColor);
+    const auto material = Library::Instance()->GetMaterialByGameplayColor(skin.m_GameplayColor);
     CharacterSkin::InitializeCharacterSkin(skin);
-    SetAnotherSkinPartMaterial(library.GeneralMaterial);
+    ResetAnotherSkinPartMaterial();
     InitializeMaterial(material);
     SetRingMaterials(material);
 }
@@ -33,7 +32,7 @@ void ShopCharacterSkin::InitializeCharacterSkin(const CharacterSkinAsset& skin) 
 void ShopCharacterSkin::InitializeRingSkin(const RingSkinAsset& skin) {
     const Library& library = *Library::Instance();
     CharacterSkin::InitializeRingSkin(skin);
-    SetAllRingMaterials(library.GeneralMaterial);
+    ResetAllRingMaterials();
     SetRingMaterials(library.GetMaterialByGameplayColor(library.GetLoadedCharacterSkin().m_GameplayColor));
     OnRingSkinChange.Raise(skin);
 }
@@ -56,7 +55,7 @@ void ShopCharacterSkin::InitializeMaterial(const std::shared_ptr<Material>& mate
 }
 
 void ShopCharacterSkin::SetBodyMaterial(const std::shared_ptr<Material>& material) {
-    for (const auto& renderer : m_CharacterRenderers) renderer->SetSharedMaterial(material);
+    SetSkinMaterial(m_CharacterRenderers, material);
 }
 
 void ShopCharacterSkin::SetAnotherSkinPartMaterial(const std::shared_ptr<Material>& material) {
@@ -69,6 +68,19 @@ void ShopCharacterSkin::SetRingMaterials(const std::shared_ptr<Material>& materi
 
 void ShopCharacterSkin::SetAllRingMaterials(const std::shared_ptr<Material>& material) {
     SetSkinPartAllMaterials(m_RingNeckSkinParts, material);
+}
+
+void ShopCharacterSkin::ResetAnotherSkinPartMaterial() {
+    SetAnotherSkinPartMaterial(Library::Instance()->GeneralMaterial);
+}
+
+void ShopCharacterSkin::ResetAllRingMaterials() {
+    SetAllRingMaterials(Library::Instance()->GeneralMaterial);
+}
+
+void ShopCharacterSkin::SetSkinMaterial(std::span<const engine::Ref<engine::Renderer>> renderers,
+                                        const std::shared_ptr<Material>& material) {
+    for (const auto& renderer : renderers) renderer->SetSharedMaterial(material);
 }
 
 void ShopCharacterSkin::SetSkinPartAllMaterials(Parts parts, const std::shared_ptr<Material>& material) {

@@ -25,6 +25,9 @@ public:
     /// The rings' colour slots.
     void SetRingMaterials(const std::shared_ptr<engine::Material>& material);
     void SetAllRingMaterials(const std::shared_ptr<engine::Material>& material);
+    static void SetSkinMaterial(std::span<const engine::Ref<engine::Renderer>> renderers,
+                                const std::shared_ptr<engine::Material>& material);
+    static void SetSkinPartAllMaterials(Parts parts, const std::shared_ptr<engine::Material>& material);
 
     std::shared_ptr<CharacterSkinAsset> m_CharacterSkin;  ///< Worn until the shop first opens,
     std::shared_ptr<RingSkinAsset> m_RingSkin;            ///< with these rings.
@@ -36,7 +39,9 @@ private:
     void Start() override;
     std::span<const engine::Ref<RingNeck>> GetRingNecks() const override { return m_RingNecks; }
 
-    static void SetSkinPartAllMaterials(Parts parts, const std::shared_ptr<engine::Material>& material);
+    /// Back to the library's general material, ready for the colour slots to be painted.
+    void ResetAnotherSkinPartMaterial();
+    void ResetAllRingMaterials();
 };
 
 }  // namespace sablewing::QXJ

@@ -34,6 +34,7 @@ void CameraManager::Describe(engine::TypeInfo<CameraManager>& type) {
     type.Field("m_ExitZiplineDuration", &CameraManager::m_ExitZiplineDuration);
     type.Field("m_MaxRingToMove", &CameraManager::m_MaxRingToMove);
     type.Field("m_EndLevelTransform", &CameraManager::m_EndLevelTransform);
+    type.Field("m_LastEndLevelTransform", &CameraManager::m_LastEndLevelTransform);
     type.Field("m_EndLevelFarClipPlaneTransitionDuration", &CameraManager::m_EndLevelFarClipPlaneTransitionDuration);
     type.Field("m_FOVOffset", &CameraManager::m_FOVOffset);
     type.Field("m_FOVDelay", &CameraManager::m_FOVDelay);
@@ -115,8 +116,7 @@ void CameraManager::ZiplineMode(bool enter, engine::Ref<engine::SceneObject> tar
 
 void CameraManager::TriggerEndLevelCamera() {
     m_UpdateCustomCameraPosition = false;
-    tween::Field(m_Camera, m_Camera->m_Far, MAX_CAMERA_DISTANCE,
-                    m_EndLevelFarClipPlaneTransitionDuration);
+    tween::Field(m_Camera, m_Camera->m_Far, MAX_CAMERA_DISTANCE, m_EndLevelFarClipPlaneTransitionDuration);
 
     const std::string id(CAMERA_ENDLEVEL_ANIMATION_ID);
     const Vec3 view = GetTargetCameraHeight(Library::GetMaxPlayerHeightDuringLevel(), false);
@@ -181,9 +181,7 @@ void CameraManager::ApplyColors(ColorSwap swap, Color environment, Color fog) {
         return;
     }
     const float duration = EnvironmentalChanger::Instance()->ChangeToDefaultDuration();
-    tween::Field(m_Camera, m_Camera->m_Background, environment,
-                    duration)
-        .Named(id);
+    tween::Field(m_Camera, m_Camera->m_Background, environment, duration).Named(id);
     tween::Field(*this, fogColor, fog, duration).Named(id);
 }
 

@@ -66,6 +66,7 @@ public:
     float m_ExitZiplineDuration = 0;
     int m_MaxRingToMove = 1;  ///< Counts above this leave the framing alone.
     engine::Ref<engine::SceneObject> m_EndLevelTransform;
+    engine::Ref<engine::SceneObject> m_LastEndLevelTransform;  ///< Optional; the last framing is worked out instead.
     float m_EndLevelFarClipPlaneTransitionDuration = 0.5f;
     float m_FOVOffset = 0;  ///< Degrees to a step.
     float m_FOVDelay = 0;

@@ -1,6 +1,7 @@
 #include "run/camera/CameraTravelling.h"
 
 #include "engine/tween/Tweens.h"
+#include "run/camera/CameraManager.h"
 
 namespace sablewing::QXJ {
 
@@ -16,6 +17,7 @@ void CameraTravelling::CameraTransition::Describe(engine::TypeInfo<CameraTransit
 void CameraTravelling::Describe(engine::TypeInfo<CameraTravelling>& type) {
     type.Field("m_StartTravellingTransition", &CameraTravelling::m_StartTravellingTransition);
     type.Field("m_CameraTransform", &CameraTravelling::m_CameraTransform);
+    type.Field("m_CameraManager", &CameraTravelling::m_CameraManager);
 }
 
 void CameraTravelling::Transition(const CameraTransition& transition, std::optional<float> overridedDuration) {

@@ -7,6 +7,8 @@
 
 namespace sablewing::QXJ {
 
+class CameraManager;
+
 /// Moves a camera once, when it starts, to an authored pose.
 class CameraTravelling final : public Tarnwell::Core::Singletons::SceneSingleton<CameraTravelling> {
 public:
@@ -29,6 +31,7 @@ public:
 
     CameraTransition m_StartTravellingTransition;
     engine::Ref<engine::SceneObject> m_CameraTransform;
+    engine::Ref<CameraManager> m_CameraManager;  ///< Optional; the rig is left alone.
 
 private:
     void Start() override { Initialization(); }

@@ -47,9 +47,8 @@ void EnvironmentalChanger::Initialization() {
 
 void EnvironmentalChanger::ChangeColorSwap(ColorSwap swap) {
     const bool isReturn = swap == ColorSwap::Default;
-    const ColorSet set = SetOf(isReturn ? m_InitialColorSwap : swap);
-    ChangeColor(!isReturn, set);
-    OnChangeColor.Raise(swap, set.environment, set.fog);
+    ChangeColor(!isReturn, SetOf(isReturn ? m_InitialColorSwap : swap));
+    OnChangeColor.Raise(swap, m_CurrentEnvironmentColor, m_CurrentFogColor);
 }
 
 EnvironmentalChanger::ColorSet EnvironmentalChanger::SetOf(ColorSwap swap) const {
@@ -70,14 +69,19 @@ void EnvironmentalChanger::ChangeColor(bool startChange, const ColorSet& set) {
                                [this, property](const Color& color) { m_RailMaterial->SetColor(property, color); });
     };
 
+    m_CurrentEnvironmentColor = set.environment;
+    m_CurrentFogColor = set.fog;
+    m_CurrentRailColor = set.rail;
+
     // A fade that is still running would paint over the new set.
     engine::tween::Kill(*this);
     if (startChange) {
-        m_RailMaterial->SetColor(set.rail);
+        m_RailMaterial->SetColor(m_CurrentRailColor);
     } else {
-        fade(engine::MAIN_COLOR, set.rail, m_ChangeToDefaultDuration);
+        fade(engine::MAIN_COLOR, m_CurrentRailColor, m_ChangeToDefaultDuration);
     }
-    fade(engine::PropertyId("_EmissionColor"), set.railEmission, startChange ? GLOW_DURATION : m_ChangeToDefaultDuration);
+    fade(engine::PropertyId("_EmissionColor"), set.railEmission,
+         startChange ? GLOW_DURATION : m_ChangeToDefaultDuration);
 }
 
 }  // namespace sablewing::QXJ

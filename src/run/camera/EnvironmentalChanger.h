@@ -15,6 +15,13 @@ enum class ColorSwap { Default, Fever, Bonus };
 /// Holds the three colour sets of the world. It paints the rails itself, and leaves sky and fog to the camera.
 class EnvironmentalChanger : public Tarnwell::Core::Singletons::SceneSingleton<EnvironmentalChanger> {
 public:
+    struct ColorSet {
+        engine::Color environment;
+        engine::Color fog;
+        engine::Color rail;
+        engine::Color railEmission;
+    };
+
     static void Describe(engine::TypeInfo<EnvironmentalChanger>& type);
 
     /// With the sky's colour and the fog's.
@@ -22,6 +29,8 @@ public:
 
     /// `Fever` and `Bonus` come at once. `Default` fades back to the level's own set, which may be the bonus one.
     void ChangeColorSwap(ColorSwap swap);
+    /// Notes the set and paints the rails: at once for a `startChange`, else by a fade. Tells nobody.
+    void ChangeColor(bool startChange, const ColorSet& set);
     /// Chooses the set of the level that is about to be played.
     void Initialization();
     float ChangeToDefaultDuration() const { return m_ChangeToDefaultDuration; }
@@ -45,20 +54,14 @@ protected:
     virtual void StateManager_UpdateStateChange();
 
 private:
-    struct ColorSet {
-        engine::Color environment;
-        engine::Color fog;
-        engine::Color rail;
-        engine::Color railEmission;
-    };
-
     void HandleCreate() override;
     void Start() override { Initialization(); }
 
     ColorSet SetOf(ColorSwap swap) const;
-    /// Paints the rails: at once for a `startChange`, else by a fade.
-    void ChangeColor(bool startChange, const ColorSet& set);
 
+    engine::Color m_CurrentEnvironmentColor = engine::WHITE;
+    engine::Color m_CurrentFogColor = engine::WHITE;
+    engine::Color m_CurrentRailColor = engine::WHITE;
     ColorSwap m_InitialColorSwap = ColorSwap::Default;
 };
 

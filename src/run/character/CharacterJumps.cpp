@@ -38,20 +38,23 @@ void CharacterModel::Bump(const engine::SceneObject& endBumpPosition) {
 
     const Vec3 target = endBumpPosition.Position();
     const float speed = std::max(m_MoveForward->CurrentForwardSpeed() * m_BumperJumpSpeedMultiplicator, SLOWEST_JUMP);
-    OnJumpStart(false);
-    DoJump(target, m_BumperJumpHeight, glm::distance(Object().Position(), target) / speed, [this] {
-        OnJumpEnd();
-        OnLandAfterBump();
-    });
+    const float duration = glm::distance(Object().Position(), target) / speed;
+    DoJump(
+        target, m_BumperJumpHeight, duration, [this] { OnLandAfterBump(); }, true, false);
 
     VibrationManager::Instance()->Vibration(HapticType::MediumImpact);
     AudioManager::Play(AudioEvents::Bumper);
 }
 
-void CharacterModel::DoJump(Vec3 target, float height, float duration, std::function<void()> jumpFinished) {
-    tween::Jump(Object(), target, height, 1, duration)
+void CharacterModel::DoJump(Vec3 targetPosition, float jumpHeight, float jumpDuration,
+                            std::function<void()> jumpFinished, bool enableMovementsAfterJump, bool isSuicide) {
+    OnJumpStart(isSuicide);
+    tween::Jump(Object(), targetPosition, jumpHeight, 1, jumpDuration)
         .Eased(engine::Ease::Linear)
-        .WhenCompleted(std::move(jumpFinished));
+        .WhenCompleted([this, enableMovementsAfterJump, jumpFinished = std::move(jumpFinished)] {
+            if (enableMovementsAfterJump) OnJumpEnd();
+            if (jumpFinished) jumpFinished();
+        });
 }
 
 void CharacterModel::OnJumpStart(bool isSuicide) {
@@ -114,9 +117,9 @@ void CharacterModel::TriggerFall() {
 
 void CharacterModel::JumpAction(Vec3 target) {
     m_MoveLateral->StopMove();
-    OnJumpStart(true);
     const float duration = glm::distance(Object().Position(), target) / m_SuicideJumpSpeed;
-    DoJump(target, m_SuicideJumpHeight, duration, [this] { EndSuicide(); });
+    DoJump(
+        target, m_SuicideJumpHeight, duration, [this] { EndSuicide(); }, false, true);
     StartRoutine(Co_TriggerFallLose());
 }
 

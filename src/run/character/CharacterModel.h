@@ -141,7 +141,8 @@ private:
     void SelectSmoother(engine::Ref<SmoothDamper> active);
 
     // In CharacterJumps.cpp.
-    void DoJump(engine::Vec3 target, float height, float duration, std::function<void()> jumpFinished);
+    void DoJump(engine::Vec3 targetPosition, float jumpHeight, float jumpDuration, std::function<void()> jumpFinished,
+                bool enableMovementsAfterJump, bool isSuicide);
     void OnJumpStart(bool isSuicide);
     void OnJumpEnd();
     void OnLandAfterBump();

@@ -32,10 +32,14 @@ void CharacterNeckController::Update() {
     if (Input::KeyDown(engine::Key::R)) TryRemoveRingNeck(count, false);
 }
 
+void CharacterNeckController::InitializeLists(Followers& followers) {
+    followers.emplace(followers.begin(), CharacterModel::Instance()->Object());
+}
+
 void CharacterNeckController::InitializeSmoother() {
-    auto bodyAndRings = m_TransformFollowers;
-    bodyAndRings.emplace(bodyAndRings.begin(), CharacterModel::Instance()->Object());
-    m_HeadSmoother->Fill(std::move(bodyAndRings));
+    // The body follows only in the chain that hangs from the head. It leads all the others.
+    m_HeadSmoother->Fill(m_TransformFollowers);
+    m_TransformFollowers.erase(m_TransformFollowers.begin());
 
     NeckController::InitializeSmoother();
     m_FreeSmoother->Fill(m_TransformFollowers);
@@ -57,7 +61,7 @@ bool CharacterNeckController::TryRemoveRingNeck(int count, bool byObstacle) {
 }
 
 void CharacterNeckController::StartZiplineMode() {
-    m_Head->SetTarget(Top(), false, true, 0);
+    m_Head->SetTarget(Top(), engine::Quat(), false, true, 0);
 }
 
 }  // namespace sablewing::QXJ

@@ -30,6 +30,7 @@ public:
 private:
     void HandleCreate() override;
     void Update() override;
+    void InitializeLists(Followers& followers) override;
     void InitializeSmoother() override;
     void RingNeckUpdate(const RingNeckChange& change) override { OnRingNeckChanged.Raise(change); }
 

@@ -29,26 +29,31 @@ void Head::StateManager_UpdateStateChange() {
     if (GameManager::Instance()->IsInMainMenu()) engine::Destroy(Object());
 }
 
-void Head::SetTarget(engine::SceneObject& target, bool ringAdded, bool instant, float delay) {
+void Head::SetTarget(engine::SceneObject& target, const engine::Quat& rotation, bool ringAdded, bool instant,
+                     float delay) {
     if (!ringAdded) StopAllRoutines();
     if (!ringAdded && instant) {
         m_Target = target;
+        m_TargetRotation = rotation;
         SetPosition(true);
     } else {
-        StartRoutine(CO_SetTarget(target, instant, delay));
+        StartRoutine(CO_SetTarget(target, rotation, instant, delay));
     }
 }
 
-engine::Routine Head::CO_SetTarget(engine::Ref<engine::SceneObject> target, bool instant, float delay) {
+engine::Routine Head::CO_SetTarget(engine::Ref<engine::SceneObject> target, engine::Quat rotation, bool instant,
+                                   float delay) {
     co_await engine::Seconds(delay);
     m_Target = target;
+    m_TargetRotation = rotation;
     SetPosition(instant);
 }
 
 void Head::SetPosition(bool instant) {
     if (m_IsHooked) return;
-    Object().SetParent(m_Target);
-    SetRotation();
+    SetParent(m_Target);
+    // Also at a jump, or the head would keep the tilt of the swaying ring that it leaves.
+    SetRotation(m_TargetRotation);
     tween::Kill(m_HeadMovementsID);
     if (instant) return Object().SetLocalPosition(m_PositionOffset);
 
@@ -67,8 +72,8 @@ void Head::SetPosition(bool instant) {
         .Named(m_HeadMovementsID);
 }
 
-void Head::SetRotation() {
-    Object().SetLocalRotation({});
+void Head::SetRotation(const engine::Quat& rotation) {
+    Object().SetLocalRotation(rotation);
     if (m_RotationOffset != engine::Vec3()) Object().SetEulerAngles(Object().EulerAngles() + m_RotationOffset);
 }
 
@@ -84,7 +89,7 @@ void CharacterHead::Update() {
 void CharacterHead::GoToZipline(engine::SceneObject& anchor, float duration, std::function<void()> moveFinished) {
     m_IsHooked = true;
     m_BodySmoother->Active(true);
-    Object().SetParent(anchor);
+    SetParent(anchor);
     // A neck that was swaying would otherwise hang askew for the whole ride.
     tween::LocalRotate(Object(), engine::Quat(), duration);
     tween::LocalMove(Object(), {0, -TARGET_POSITION_OFFSET_Y, 0}, duration).WhenCompleted(std::move(moveFinished));

@@ -21,7 +21,13 @@ public:
     static void Describe(engine::TypeInfo<Head>& type);
 
     /// Moves to `target` after `delay` seconds. Climbs to added rings queue up; a removal cancels them.
-    void SetTarget(engine::SceneObject& target, bool ringAdded, bool instant, float delay);
+    void SetTarget(engine::SceneObject& target, const engine::Quat& rotation, bool ringAdded, bool instant,
+                   float delay);
+    /// Goes to its place on the target.
+    void SetPosition(bool instant);
+    void SetParent(engine::Ref<engine::SceneObject> parent) { Object().SetParent(parent); }
+    /// Local, and before `m_RotationOffset`.
+    void SetRotation(const engine::Quat& rotation);
 
     engine::Vec3 m_PositionOffset;   ///< From the ring.
     engine::Vec3 m_RotationOffset;   ///< Degrees.
@@ -35,16 +41,15 @@ public:
 protected:
     void HandleCreate() override;
 
-    void SetPosition(bool instant);
-
     bool m_IsHooked = false;  ///< While the neck hangs from the head, new targets are only noted.
 
 private:
-    engine::Routine CO_SetTarget(engine::Ref<engine::SceneObject> target, bool instant, float delay);
-    void SetRotation();
+    engine::Routine CO_SetTarget(engine::Ref<engine::SceneObject> target, engine::Quat rotation, bool instant,
+                                 float delay);
     void StateManager_UpdateStateChange();
 
     engine::Ref<engine::SceneObject> m_Target;
+    engine::Quat m_TargetRotation;
     std::string m_HeadMovementsID;
 };
 

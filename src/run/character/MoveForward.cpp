@@ -31,14 +31,22 @@ void MoveForward::SetChangeForwardSpeedDuration(float duration) {
 }
 
 void MoveForward::ManualUpdate() {
-    const float step = m_CurrentSpeedToForwardSpeed * engine::Time::Delta();
-    m_CurrentForwardSpeed = engine::MoveTowards(m_CurrentForwardSpeed, m_TargetForwardSpeed, step);
+    m_CurrentForwardSpeed =
+        UpdateForwardSpeed(m_CurrentForwardSpeed, m_TargetForwardSpeed, m_CurrentSpeedToForwardSpeed);
+}
+
+float MoveForward::UpdateForwardSpeed(float currentSpeed, float targetSpeed, float rate) {
+    return engine::MoveTowards(currentSpeed, targetSpeed, rate * engine::Time::Delta());
 }
 
 float MoveForward::ManualLateUpdate() {
     if (!m_CanMove) return 0;
-    Object().SetPosition(Object().Position() + engine::FORWARD * (CurrentForwardSpeed() * engine::Time::Delta()));
+    Move();
     return m_TargetForwardSpeed != 0 ? m_CurrentForwardSpeed / m_TargetForwardSpeed : 0;
+}
+
+void MoveForward::Move() {
+    Object().SetPosition(Object().Position() + engine::FORWARD * (CurrentForwardSpeed() * engine::Time::Delta()));
 }
 
 void MoveForward::SetForwardSpeed(float speed, bool instant) {

@@ -21,9 +21,14 @@ public:
 
     /// Eases the speed towards its target.
     void ManualUpdate();
+    /// One step of that easing, at `rate` units a second each second.
+    static float UpdateForwardSpeed(float currentSpeed, float targetSpeed, float rate);
     /// Advances. Returns the speed as a share of its target, or 0 when stopped.
     float ManualLateUpdate();
+    /// One step along the track, even while stopped.
+    void Move();
 
+    static float GetSpeedWithMultiplicator(float speed);
     /// Units a second, with the library's multiplier.
     float CurrentForwardSpeed() const { return GetSpeedWithMultiplicator(m_CurrentForwardSpeed); }
     void SetForwardSpeed(float speed, bool instant);
@@ -39,8 +44,6 @@ public:
     float m_ChangeForwardSpeedDuration = 1;  ///< Seconds from standing to full speed.
 
 private:
-    static float GetSpeedWithMultiplicator(float speed);
-
     float m_CurrentForwardSpeed = 0;  ///< Without the multiplier, like the target.
     float m_TargetForwardSpeed = 0;
     float m_CurrentSpeedToForwardSpeed = 0;  ///< The rate of the easing.

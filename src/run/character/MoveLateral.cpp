@@ -23,7 +23,7 @@ void MoveLateral::Initialization() {
 }
 
 void MoveLateral::ActiveMove() {
-    m_TargetPosX = Object().Position().x;
+    m_TargetPos = Object().Position().x;
     m_CanMove = true;
 }
 
@@ -33,13 +33,13 @@ void MoveLateral::Update() {
 
 void MoveLateral::Move(Vec2 delta) {
     if (!m_CanMove) return;
-    m_TargetPosX = SetLateralTargetPos(m_TargetPosX + m_Multiplier * ComputeRatio() * delta.x);
+    m_TargetPos = SetLateralTargetPos(m_TargetPos + m_Multiplier * ComputeRatio() * delta.x);
     Place();
 }
 
 void MoveLateral::Place() {
     Vec3 position = Object().Position();
-    position.x = SetLateralTargetPos(m_TargetPosX);
+    position.x = SetLateralTargetPos(m_TargetPos);
     Object().SetPosition(position);
 }
 
@@ -60,7 +60,7 @@ float MoveLateral::SetLateralTargetPos(float xPos) const {
 
 void MoveLateral::SetTargetLateralPos(float pos, float duration) {
     tween::MoveX(Object(), pos, duration).Unscaled();
-    tween::Field(*this, m_TargetPosX, pos, duration).Unscaled();
+    tween::Field(*this, m_TargetPos, pos, duration).Unscaled();
 }
 
 void MoveLateral::SetClampValue(Vec2 newClamp, float duration) {

@@ -23,7 +23,7 @@ public:
     /// World units to a pixel at the runner's depth; 0 when the camera cannot tell.
     float ComputeRatio() const;
 
-    float TargetPosX() const { return m_TargetPosX; }
+    float TargetPosX() const { return m_TargetPos; }
     /// Only clamps `xPos`.
     float SetLateralTargetPos(float xPos) const;
     /// Glides there in real time, whatever the time scale.
@@ -41,7 +41,7 @@ private:
     void Update() override;
     void Place();
 
-    float m_TargetPosX = 0;
+    float m_TargetPos = 0;  ///< The x that the player has steered to.
     engine::Vec2 m_TranslationClampedValue;
     bool m_CanMove = false;
 };

@@ -41,14 +41,15 @@ RingNeck& NeckController::GetOptimizedRingNeck(const Vec3& position, const Quat&
     return RingNeckPoolManager::Instance()->InstantiateOptimizedRingNeck(position, rotation);
 }
 
-void NeckController::InitializeNeck(int capacity) {
+void NeckController::InitializeNeck(int maxNeckCount) {
     const Vec3 along = m_IsVertical ? engine::UP : -engine::FORWARD;
     const Quat rotation = m_IsVertical ? Quat() : engine::FromEuler({90, 0, 0});
     Vec3 foot = m_SpawnRoot->Position();
     // New rings start where the top of the neck has swayed to, or they would appear beside it.
     if (!m_TransformFollowers.empty()) foot.x = m_TransformFollowers.back()->Position().x;
 
-    for (int i = RingMaxCount(); i < std::min(capacity, Library::OverallMaxNeckCount); ++i) {
+    InitializeLists(m_TransformFollowers);
+    for (int i = RingMaxCount(); i < std::min(maxNeckCount, Library::OverallMaxNeckCount); ++i) {
         const Vec3 position = foot + along * (m_NeckYOffset + m_NecksYDeltaPosition * static_cast<float>(i));
         RingNeck& ring = i < m_MaxUnoptimizedRingCount ? GetNormalRingNeck(position, rotation)
                                                        : GetOptimizedRingNeck(position, rotation);
@@ -106,7 +107,7 @@ void NeckController::ShowRings(bool added, bool instant) {
 
 void NeckController::MoveHead(int ringCountAdded, bool instant) {
     const bool added = ringCountAdded > 0;
-    if (instant || m_RingCount == 0) m_Head->SetTarget(Top(), added, true, 0);
+    if (instant || m_RingCount == 0) m_Head->SetTarget(Top(), Quat(), added, true, 0);
     if (m_RingCount == 0) return;
 
     const int steps = std::abs(ringCountAdded);
@@ -114,7 +115,7 @@ void NeckController::MoveHead(int ringCountAdded, bool instant) {
     const float waveDelay = Library::Instance()->m_MexicanWaveDelay;
     if (!added) {
         // Each removal cancels the one before it, so only that of the last ring needs making.
-        if (steps > 0) m_Head->SetTarget(Top(), false, teleports, waveDelay * static_cast<float>(steps - 1));
+        if (steps > 0) m_Head->SetTarget(Top(), Quat(), false, teleports, waveDelay * static_cast<float>(steps - 1));
         return;
     }
 
@@ -122,7 +123,7 @@ void NeckController::MoveHead(int ringCountAdded, bool instant) {
     const int last = std::min(m_RingCount, RingMaxCount()) - 1;
     for (int i = std::clamp(m_RingCount - steps, 0, last); i <= last; ++i) {
         const float delay = waveDelay * static_cast<float>(std::min(i, m_MaxUnoptimizedRingCount - 1));
-        m_Head->SetTarget(*m_TransformFollowers[i], true, teleports, delay);
+        m_Head->SetTarget(*m_TransformFollowers[i], Quat(), true, teleports, delay);
     }
 }
 

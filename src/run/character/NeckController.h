@@ -59,10 +59,14 @@ public:
     bool m_IsVertical = true;             ///< Otherwise the column trails behind.
 
 protected:
+    using Followers = std::vector<engine::Ref<engine::SceneObject>>;
+
     void HandleCreate() override;
 
     virtual RingNeck& GetNormalRingNeck(const engine::Vec3& position, const engine::Quat& rotation);
     virtual RingNeck& GetOptimizedRingNeck(const engine::Vec3& position, const engine::Quat& rotation);
+    /// Before the neck grows: the place to put followers of one's own before the rings.
+    virtual void InitializeLists(Followers& /*followers*/) {}
     /// Hands the rings to the chains that move them, each time the neck has grown.
     virtual void InitializeSmoother();
     virtual void RingNeckUpdate(const RingNeckChange&) {}
@@ -70,10 +74,10 @@ protected:
     /// What the head rests on: the highest ring that shows, or the neck root.
     engine::SceneObject& Top() const;
 
-    std::vector<engine::Ref<engine::SceneObject>> m_TransformFollowers;  ///< The rings' objects.
+    Followers m_TransformFollowers;  ///< The rings' objects.
 
 private:
-    void InitializeNeck(int capacity);
+    void InitializeNeck(int maxNeckCount);
     void ShowRings(bool added, bool instant);
     void MoveHead(int ringCountAdded, bool instant);
     void OnColorChangerIsTrigger(GameplayColors color, bool inFeverMode);

@@ -89,7 +89,7 @@ void RingNeck::Appear(bool instant) {
     m_DisappearAnimation->Stop();
     if (instant) return m_AppearAnimation->Object().SetLocalScale(ONE);
 
-    ChangeMaterialColor(m_YoyoColor, m_YoyoColorDuration);
+    ChangeMaterialColor(true);
     m_DisappearAnimation->Object().SetLocalScale(Vec3(0));
     m_AppearAnimation->Play();
     ShowHideFX(true);
@@ -105,17 +105,23 @@ void RingNeck::Disappear(bool instant) {
     if (m_Optimized) return m_Ring->SetLocalScale(Vec3(0));
 
     m_AppearAnimation->Stop();
+    ChangeMaterialColor(false);
     m_DisappearAnimation->Object().SetLocalScale(instant ? Vec3(0) : ONE);
     if (instant) return;
     m_DisappearAnimation->Play();
     ShowHideFX(false);
 }
 
-void RingNeck::ChangeMaterialColor(const engine::Color& color, float duration) {
+void RingNeck::ChangeMaterialColor(bool start, std::optional<engine::Color> color, std::optional<float> duration) {
     for (const auto& renderer : m_Renderers) {
+        if (!start) {
+            engine::tween::Kill(renderer->Object());
+            continue;
+        }
         // A new shared material drops this copy, and so cuts the flash short.
         const std::shared_ptr<engine::Material> own = renderer->OwnMaterial();
-        engine::tween::Between(*this, own->GetColor(), color, duration,
+        engine::tween::Between(*this, own->GetColor(), color.value_or(m_YoyoColor),
+                               duration.value_or(m_YoyoColorDuration),
                                [own](const engine::Color& flash) { own->SetColor(flash); })
             .Eased(m_YoyoColorCurve)
             .WhenCompleted([this] { SetMaterial(); });
@@ -156,7 +162,8 @@ engine::Routine RingNeck::Co_MexicanWave(float delay) {
     if (!m_IsShown) {
         Appear(false);
     } else if (!m_Optimized) {
-        ChangeMaterialColor(m_MexicanWaveYoyoColor, m_ChangeMaterialColorDuration);
+        ChangeMaterialColor(false);
+        ChangeMaterialColor(true, m_MexicanWaveYoyoColor, m_ChangeMaterialColorDuration);
     }
 }
 

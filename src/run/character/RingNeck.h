@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/math/Curve.h"
@@ -40,6 +41,10 @@ public:
     void SetRingSkin(const RingSkinAsset& ringSkin);
 
     void Show(bool show, bool instant);
+    /// Starts a flash, by default that of appearing. Without `start` it stops the renderers' motion, but a flash runs
+    /// on.
+    void ChangeMaterialColor(bool start, std::optional<engine::Color> color = {}, std::optional<float> duration = {});
+    void ShowHideFX(bool show);
     /// When the wave has climbed to `index`, the ring flashes, or appears if it was hidden.
     void TriggerMexicanWave(int index, bool instant);
 
@@ -66,8 +71,6 @@ private:
 
     void Appear(bool instant);
     void Disappear(bool instant);
-    void ChangeMaterialColor(const engine::Color& color, float duration);
-    void ShowHideFX(bool show);
     engine::Routine Co_ShowMexicanWave();
     engine::Routine Co_MexicanWave(float delay);
 

@@ -28,6 +28,7 @@ RingNeck& PoolTake(ObjectPool& pool, const Vec3& position, const Quat& rotation)
 }  // namespace
 
 void RingNeckPoolManager::Describe(engine::TypeInfo<RingNeckPoolManager>& type) {
+    type.Field("m_RingPool", &RingNeckPoolManager::m_RingPool);
     type.Field("m_RingPool_Remote", &RingNeckPoolManager::m_RingPool_Remote);
     type.Field("m_OptimizedRingPool", &RingNeckPoolManager::m_OptimizedRingPool);
     type.Field("m_OptimizedRingPoolPet", &RingNeckPoolManager::m_OptimizedRingPoolPet);

@@ -28,6 +28,7 @@ public:
     /// That of the slowest pool.
     float GetLoadingProgress() const override;
 
+    engine::Ref<Tarnwell::Pooling::ObjectPool> m_RingPool;         ///< Optional; no ring is taken from it.
     engine::Ref<Tarnwell::Pooling::ObjectPool> m_RingPool_Remote;  ///< The full rings, low on the runner's neck.
     engine::Ref<Tarnwell::Pooling::ObjectPool> m_OptimizedRingPool;
     engine::Ref<Tarnwell::Pooling::ObjectPool> m_OptimizedRingPoolPet;

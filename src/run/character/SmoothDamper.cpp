@@ -47,22 +47,35 @@ void SmoothDamper::AutoUpdate(UpdateType moment) {
 }
 
 void SmoothDamper::Fill(std::vector<Ref<engine::SceneObject>> followers) {
-    if (m_Reverse) std::reverse(followers.begin(), followers.end());
-    const auto firstNew = std::mismatch(followers.begin(), followers.end(), m_Followers.begin(), m_Followers.end()).first;
-    const std::size_t known = m_Reverse ? 0 : std::min<std::size_t>(firstNew - followers.begin(), m_Links.size());
+    const std::size_t known = std::min(m_LocalPositions.size(), m_Followers.size());
+    const bool grows = !m_Reverse && followers.size() >= known &&
+                       std::equal(m_Followers.begin(), m_Followers.begin() + known, followers.begin());
     m_Followers = std::move(followers);
-    Initialize(known);
+    if (grows) {
+        Measure(known);
+    } else {
+        Setup();
+    }
 }
 
-void SmoothDamper::Initialize(std::size_t first) {
+void SmoothDamper::Setup() {
+    if (m_Reverse) std::reverse(m_Followers.begin(), m_Followers.end());
+    Initialize();
+}
+
+void SmoothDamper::Measure(std::size_t first) {
     const Vec3 root = Object().Position();
     const Vec3 axis = m_IsNeckVertical ? engine::UP : engine::FORWARD;
-    m_Links.resize(m_Followers.size());
-    for (std::size_t i = first; i < m_Links.size(); ++i) m_Links[i] = {(m_Followers[i]->Position() - root) * axis};
+    m_LocalPositions.resize(m_Followers.size());
+    m_Velocities.resize(m_Followers.size());
+    for (std::size_t i = first; i < m_Followers.size(); ++i) {
+        m_LocalPositions[i] = (m_Followers[i]->Position() - root) * axis;
+        m_Velocities[i] = RingVelocity(0);
+    }
 }
 
 void SmoothDamper::Active(bool active) {
-    if (active && m_Reverse) Initialize(0);
+    if (active && m_Reverse) Initialize();
     m_IsActive = active;
 }
 
@@ -74,7 +87,7 @@ std::pair<int, int> SmoothDamper::Range() const {
         neck = CharacterNeckController::Instance();
     }
     const int capacity = neck ? neck->RingMaxCount() : 0;
-    const int size = static_cast<int>(m_Links.size());
+    const int size = static_cast<int>(m_LocalPositions.size());
     if (m_Reverse) return {std::max(capacity - (neck ? neck->RingCount() : 0), 0), std::min(capacity + 1, size)};
     return {0, m_UseNeckControllerInstance ? std::min(capacity, size) : size};
 }
@@ -95,7 +108,7 @@ void SmoothDamper::Carry(int begin, int end) {
     const Quat rotation = m_IsNeckVertical ? turn : turn * engine::FromEuler({-90, 0, 0});
     for (int i = begin; i < end; ++i) {
         engine::SceneObject& follower = *m_Followers[i];
-        follower.SetPosition(origin + turn * m_Links[i].rest);
+        follower.SetPosition(origin + turn * m_LocalPositions[i]);
         follower.SetRotation(rotation);
     }
 }
@@ -109,15 +122,15 @@ void SmoothDamper::Drag(int begin, int end) {
     Vec3 previous = m_Reverse ? origin + axes[1] * HANGING_POINT_HEIGHT : origin;
     for (int i = begin; i < end; ++i) {
         engine::SceneObject& follower = *m_Followers[i];
-        Link& link = m_Links[i];
 
         // How far the follower lags behind its rest, along each of the root's axes.
-        const Vec3 rest = origin + axes * link.rest;
+        const Vec3 rest = origin + axes * m_LocalPositions[i];
         Vec3 lag = (follower.Position() - rest) * axes;
         for (int axis = 0; axis < 3; ++axis) {
             const Damping& damping = dampings[axis];
             const float time = damping.m_DampingFactor * (damping.m_MultiplierDampingFactor * (i - begin) + 1);
-            lag[axis] = damping.m_UseDamping ? engine::SmoothDamp(lag[axis], 0, link.velocity[axis], time, delta) : 0;
+            lag[axis] =
+                damping.DampingEnabled() ? engine::SmoothDamp(lag[axis], 0, m_Velocities[i][axis], time, delta) : 0;
         }
 
         const Vec3 position = rest + axes * lag;

@@ -15,6 +15,8 @@ public:
     struct Damping {
         static void Describe(engine::TypeInfo<Damping>& type);
 
+        bool DampingEnabled() const { return m_UseDamping; }
+
         bool m_UseDamping = false;
         float m_DampingFactor = 0;            ///< The first follower's smoothing time, in seconds.
         float m_MultiplierDampingFactor = 0;  ///< The share of that which each further follower adds.
@@ -25,6 +27,10 @@ public:
     /// Takes the followers, root end first, and measures where each rests. Those that a forward chain already had
     /// keep their rest and their speed, so a neck can grow in mid-sway.
     void Fill(std::vector<engine::Ref<engine::SceneObject>> followers);
+    /// Starts afresh from `m_Followers`, which a reversed chain turns round first.
+    void Setup();
+    /// Takes the present shape as the rest.
+    void Initialize() { Measure(0); }
     /// A reversed chain starts from the shape that it has now.
     void Active(bool active);
     void ManualUpdate();
@@ -44,10 +50,8 @@ public:
     bool m_IsNeckVertical = true;  ///< Otherwise the column lies along z.
 
 private:
-    struct Link {
-        engine::Vec3 rest;      ///< From the root.
-        engine::Vec3 velocity;  ///< Along the root's right, up and forward.
-    };
+    /// A follower's speed along the root's right, up and forward.
+    using RingVelocity = engine::Vec3;
 
     void HandleCreate() override;
     void FixedUpdate() override { AutoUpdate(UpdateType::FixedStep); }
@@ -56,13 +60,14 @@ private:
 
     void AutoUpdate(UpdateType moment);
     /// Measures the followers from `first` on.
-    void Initialize(std::size_t first);
+    void Measure(std::size_t first);
     /// The followers that move, from the first to one past the last.
     std::pair<int, int> Range() const;
     void Carry(int begin, int end);
     void Drag(int begin, int end);
 
-    std::vector<Link> m_Links;
+    std::vector<engine::Vec3> m_LocalPositions;  ///< Where each follower rests, from the root.
+    std::vector<RingVelocity> m_Velocities;
 };
 
 ENGINE_ENUM(SmoothDamper::UpdateType, EveryFrame, FixedStep, AfterFrame)

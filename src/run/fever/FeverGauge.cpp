@@ -39,6 +39,10 @@ void FeverGauge::HandleCreate() {
     FinishLineBehaviour::OnFinishLineReached.Subscribe(this, &FeverGauge::StopGauge);
 }
 
+void FeverGauge::Start() {
+    m_NoFeverDecreaseSpeed = m_NoFeverDecreaseDuration > 0 ? 1 / m_NoFeverDecreaseDuration : 0;
+}
+
 void FeverGauge::StateManager_UpdateStateChange(State state) {
     if (state == State::INGAME) Initialization();
     if (state == State::LOSE) StopGauge();
@@ -65,8 +69,8 @@ void FeverGauge::StopGauge() {
 }
 
 void FeverGauge::DecreaseValue() {
-    if (!m_CanAutoDecrease || !m_FeverModeActivated || m_IsFeverMode || m_NoFeverDecreaseDuration <= 0) return;
-    m_ValueImage->SetFillAmount(m_ValueImage->FillAmount() - engine::Time::Delta() / m_NoFeverDecreaseDuration);
+    if (!m_CanAutoDecrease || !m_FeverModeActivated || m_IsFeverMode) return;
+    m_ValueImage->SetFillAmount(m_ValueImage->FillAmount() - engine::Time::Delta() * m_NoFeverDecreaseSpeed);
 }
 
 void FeverGauge::OnRingNeckChanged(const RingNeckChange& change) {

@@ -58,6 +58,7 @@ public:
 
 private:
     void HandleCreate() override;
+    void Start() override;
     void Update() override { DecreaseValue(); }
 
     void StateManager_UpdateStateChange(State state);
@@ -65,6 +66,7 @@ private:
     void DecreaseValue();
     void ShowCalm();
 
+    float m_NoFeverDecreaseSpeed = 0;  ///< Of the gauge, each second.
     bool m_IsFeverMode = false;
     bool m_FeverModeActivated = true;  ///< The level allows fevers.
 };

@@ -4,7 +4,6 @@
 #include "engine/input/Input.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
-#include "engine/tween/Tween.h"
 #include "presentation/audio/AudioManager.h"
 #include "run/camera/EnvironmentalChanger.h"
 #include "run/fever/FeverGauge.h"
@@ -50,11 +49,14 @@ void FeverMode::StartFeverMode() {
     m_InFeverMode = true;
 
     // The pulse belongs to this component, not to the shared material, so it cannot outlive the runner.
-    const auto pulse = [this, emission = engine::PropertyId("_Emission")](float time) {
-        m_FeverMaterial->SetColor(m_ColorGradientFeedback.Evaluate(time));
-        m_FeverMaterial->SetColor(emission, m_EmissiveGradientFeedback.Evaluate(time));
+    const auto pulse = [this](engine::PropertyId property, const engine::Gradient& gradient) {
+        const auto paint = [this, property, &gradient](float time) {
+            m_FeverMaterial->SetColor(property, gradient.Evaluate(time));
+        };
+        return engine::tween::Between(*this, 0.0f, 1.0f, m_DurationLoop, paint).Eased(engine::Ease::Linear).Looped(-1);
     };
-    engine::tween::Between(*this, 0.0f, 1.0f, m_DurationLoop, pulse).Eased(engine::Ease::Linear).Looped(-1);
+    m_FeverColorSequence = pulse(engine::MAIN_COLOR, m_ColorGradientFeedback);
+    m_FeverEmissiveSequence = pulse(engine::PropertyId("_Emission"), m_EmissiveGradientFeedback);
 
     EnvironmentalChanger::Instance()->ChangeColorSwap(ColorSwap::Fever);
     Tarnwell::Audio::AudioManager::Play(AudioEvents::FeverMode_Activation);
@@ -64,7 +66,8 @@ void FeverMode::StartFeverMode() {
 void FeverMode::StopFeverMode() {
     if (!m_InFeverMode || !LevelHasFever()) return;
     m_InFeverMode = false;
-    engine::tween::Kill(*this);
+    m_FeverColorSequence.Kill();
+    m_FeverEmissiveSequence.Kill();
     EnvironmentalChanger::Instance()->ChangeColorSwap(ColorSwap::Default);
     OnStart.Raise(false);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/math/Gradient.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 class Material;
@@ -39,6 +40,8 @@ private:
     void FeverGauge_OnFeverMode(bool start);
 
     bool m_InFeverMode = false;
+    engine::Tween m_FeverColorSequence;
+    engine::Tween m_FeverEmissiveSequence;
 };
 
 /// Puts the fever material on its renderers for as long as a fever lasts.

@@ -46,11 +46,12 @@ void Objective::Describe(engine::TypeInfo<Objective>& type) {
     type.Field("m_SizeObjectiveUI", &Objective::m_SizeObjectiveUI);
 }
 
-void Objective::Initialize(SizeComparer& sizeComparer, int index, std::shared_ptr<SizeObjectiveAsset> asset, bool) {
+void Objective::Initialize(SizeComparer& sizeComparer, int index, std::shared_ptr<QXJ::SizeObjectiveAsset> asset,
+                           bool) {
     m_SizeComparer = sizeComparer;
     m_Index = index;
     m_SizeObjectiveAsset = std::move(asset);
-    m_MeshRenderer->SetSharedMesh(Asset().m_Mesh);
+    m_MeshRenderer->SetSharedMesh(SizeObjectiveAsset().m_Mesh);
     ShapeParts();
     PlaceLabel();
     m_PlayerTrigger->TriggerEnter.Subscribe(this, [this](engine::Collider&) {
@@ -59,16 +60,16 @@ void Objective::Initialize(SizeComparer& sizeComparer, int index, std::shared_pt
 }
 
 void Objective::ShapeParts() {
-    const SizeObjectiveAsset& asset = Asset();
-    const Vec3 heightScale(asset.VisualHeight());
+    const QXJ::SizeObjectiveAsset& asset = SizeObjectiveAsset();
+    m_TargetHeightScale = Vec3(asset.VisualHeight());
     const float setBack = -0.5f * asset.VisualDepth();
 
     m_MeshRoot->SetLocalPosition({m_MeshFilter->LocalPosition().x, asset.PositionYOffsetByScale(), setBack});
-    m_MeshFilter->SetLocalScale(heightScale);
+    m_MeshFilter->SetLocalScale(m_TargetHeightScale);
     m_Base->SetLocalScale({asset.VisualWidth(), m_Base->LocalScale().y, asset.VisualDepth()});
     m_Base->SetLocalPosition({engine::Vec2(m_Base->LocalPosition()), setBack});
     engine::SceneObject& effect = m_UnlockFX->Object();
-    effect.SetLocalScale(heightScale * effect.LocalScale().y);
+    effect.SetLocalScale(m_TargetHeightScale * effect.LocalScale().y);
 
     // The trigger runs onward from the monument's middle, far enough that a fast runner cannot skip it.
     Vec3 size = m_TriggerCollider->Size();
@@ -81,11 +82,11 @@ void Objective::ShapeParts() {
 
 void Objective::PlaceLabel() {
     Vec3 local = m_SizeObjectiveUI->LocalPosition();
-    local.y = Asset().VisualHeightByScaleAndPositionYOffsetByScale();
+    local.y = SizeObjectiveAsset().VisualHeightByScaleAndPositionYOffsetByScale();
     m_SizeObjectiveUI->SetLocalPosition(local);
 
     Vec3 world = m_SizeObjectiveUI->Position();
-    world.x = engine::Lerp(Object().Position().x, m_MeshRoot->Position().x, Asset().m_IndicatorPosition);
+    world.x = engine::Lerp(Object().Position().x, m_MeshRoot->Position().x, SizeObjectiveAsset().m_IndicatorPosition);
     m_SizeObjectiveUI->SetPosition(world);
     m_ObjectiveUI = SizeUIManager::Instance()->AddObjectiveUI(*this, *m_SizeObjectiveUI);
 }
@@ -109,20 +110,26 @@ void SizeObjective::Describe(engine::TypeInfo<SizeObjective>& type) {
     type.Field("m_FigureSize", &SizeObjective::m_FigureSize);
 }
 
-void SizeObjective::Initialize(SizeComparer& sizeComparer, int index, std::shared_ptr<SizeObjectiveAsset> asset,
+void SizeObjective::Initialize(SizeComparer& sizeComparer, int index, std::shared_ptr<QXJ::SizeObjectiveAsset> asset,
                                bool isLock) {
     Objective::Initialize(sizeComparer, index, std::move(asset), isLock);
 
-    if (Asset().m_CharacterInDanger && Data::Current().SizeObjectiveReached < index) {
-        Vec3 top = m_MeshRoot->Position();
-        top.y = Asset().VisualHeightByScaleAndPositionYOffsetByScale();
-        m_TargetBubble->SetPosition(top + Asset().m_CharacterInDangerPositionOffset);
-        SizeUIManager::Instance()->SetBubbleCharacterInDanger(*m_TargetBubble);
-        m_Figure->Object().SetLocalScale(Vec3(Asset().VisualHeight() * m_FigureSize));
-        m_Figure->Object().SetActive(true);
-    }
+    if (SizeObjectiveAsset().m_CharacterInDanger && Data::Current().SizeObjectiveReached < index) PlaceFigure();
     m_IsLock = isLock;
     if (!isLock) SetFade(1);
+}
+
+void SizeObjective::PlaceFigure() {
+    const QXJ::SizeObjectiveAsset& asset = SizeObjectiveAsset();
+    Vec3 top = MeshRoot().Position();
+    top.y = asset.VisualHeightByScaleAndPositionYOffsetByScale();
+    m_TargetBubble->SetPosition(top + asset.m_CharacterInDangerPositionOffset);
+    SizeUIManager::Instance()->SetBubbleCharacterInDanger(*m_TargetBubble);
+
+    engine::SceneObject& figure = m_Figure->Object();
+    figure.SetLocalEulerAngles(asset.m_CharacterInDangerRotation);
+    figure.SetLocalScale(Vec3(asset.VisualHeight() * m_FigureSize));
+    figure.SetActive(true);
 }
 
 void SizeObjective::PlayerTrigger_TriggerEnter() {
@@ -149,7 +156,7 @@ void BonusObjective::Describe(engine::TypeInfo<BonusObjective>& type) {
     type.Field("m_BalloonColors", &BonusObjective::m_BalloonColors);
 }
 
-void BonusObjective::Initialize(SizeComparer& sizeComparer, int index, std::shared_ptr<SizeObjectiveAsset> asset,
+void BonusObjective::Initialize(SizeComparer& sizeComparer, int index, std::shared_ptr<QXJ::SizeObjectiveAsset> asset,
                                 bool isLock) {
     Objective::Initialize(sizeComparer, index, std::move(asset), isLock);
     SetFade(1);
@@ -165,7 +172,7 @@ void BonusObjective::PlayerTrigger_TriggerEnter() {
     // The balloon and the burst outlast the prize, so both leave it.
     m_Balloon->SetParent(Object().Parent());
     m_BalloonFly->Play();
-    StartRoutine(CO_DisableObjective(m_UnlockAnimation->Duration()));
+    DisableObjective(m_UnlockAnimation->Duration());
 }
 
 engine::Routine BonusObjective::CO_DisableObjective(float duration) {

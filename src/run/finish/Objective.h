@@ -32,10 +32,11 @@ public:
     static void Describe(engine::TypeInfo<Objective>& type);
 
     /// Shapes the template's parts after the asset. Works on an inactive object.
-    virtual void Initialize(SizeComparer& sizeComparer, int index, std::shared_ptr<SizeObjectiveAsset> asset,
+    virtual void Initialize(SizeComparer& sizeComparer, int index, std::shared_ptr<QXJ::SizeObjectiveAsset> asset,
                             bool isLock);
 
-    const SizeObjectiveAsset& Asset() const { return *m_SizeObjectiveAsset; }
+    const QXJ::SizeObjectiveAsset& SizeObjectiveAsset() const { return *m_SizeObjectiveAsset; }
+    engine::SceneObject& MeshRoot() const { return *m_MeshRoot; }
 
     float m_MinColliderSize = 10;
     engine::Ref<engine::SceneObject> m_MeshRoot;
@@ -61,8 +62,9 @@ private:
     void ShapeParts();
     void PlaceLabel();
 
-    std::shared_ptr<SizeObjectiveAsset> m_SizeObjectiveAsset;
+    std::shared_ptr<QXJ::SizeObjectiveAsset> m_SizeObjectiveAsset;
     bool m_IsTriggered = false;
+    engine::Vec3 m_TargetHeightScale;  ///< Of the mesh, which is modelled 1 high.
 };
 
 /// A monument. It stands pale until the runner first outgrows it, and is then unlocked for good.
@@ -70,17 +72,18 @@ class SizeObjective final : public Objective {
 public:
     static void Describe(engine::TypeInfo<SizeObjective>& type);
 
-    void Initialize(SizeComparer& sizeComparer, int index, std::shared_ptr<SizeObjectiveAsset> asset,
+    void Initialize(SizeComparer& sizeComparer, int index, std::shared_ptr<QXJ::SizeObjectiveAsset> asset,
                     bool isLock) override;
 
     float m_UnlockObjectiveDuration = 1;  ///< Seconds.
     engine::Curve m_UnlockObjectiveCurve = engine::Curve::Linear();
     engine::Ref<engine::SceneObject> m_TargetBubble;  ///< The cry for help follows it.
     engine::Ref<CharacterInDanger> m_Figure;  ///< Under that anchor, inactive; flown out when the monument is unlocked.
-    float m_FigureSize = 0.11f;  ///< As a share of the monument's height.
+    float m_FigureSize = 0.11f;               ///< As a share of the monument's height.
 
 private:
     void PlayerTrigger_TriggerEnter() override;
+    void PlaceFigure();
 
     bool m_IsLock = true;
 };
@@ -90,13 +93,15 @@ class BonusObjective final : public Objective {
 public:
     static void Describe(engine::TypeInfo<BonusObjective>& type);
 
-    void Initialize(SizeComparer& sizeComparer, int index, std::shared_ptr<SizeObjectiveAsset> asset,
+    void Initialize(SizeComparer& sizeComparer, int index, std::shared_ptr<QXJ::SizeObjectiveAsset> asset,
                     bool isLock) override;
+    /// Bursts, pays and disappears after that many seconds.
+    void DisableObjective(float duration) { StartRoutine(CO_DisableObjective(duration)); }
 
     engine::Ref<engine::SceneObject> m_Balloon;
     engine::Ref<Tarnwell::DOTweeners::DOTweener> m_BalloonFly;
     engine::Ref<engine::SceneObject> m_UnlockFxTransform;  ///< Where the burst plays.
-    std::vector<engine::Color> m_BalloonColors;  ///< Taken in turn along the row.
+    std::vector<engine::Color> m_BalloonColors;            ///< Taken in turn along the row.
 
 private:
     void PlayerTrigger_TriggerEnter() override;

@@ -7,8 +7,8 @@
 #include "run/finish/FinishDoorUI.h"
 #include "run/finish/FinishLineBehaviour.h"
 #include "run/finish/FinishLineController.h"
-#include "run/finish/FinishScenery.h"
 #include "run/finish/Objective.h"
+#include "run/finish/ShrinkNearCamera.h"
 #include "run/finish/SizeComparer.h"
 #include "run/finish/SizeObjectiveAsset.h"
 #include "run/finish/SizeUI.h"
@@ -21,7 +21,6 @@ void RegisterFinish(engine::Registry& registry) {
     // Labels follow the camera's pose of this frame, not of the last.
     registry.Add<WinView>().After<CameraManager>(engine::Hook::LateUpdate);
     registry.Add<SizeUIManager>().After<WinView>(engine::Hook::LateUpdate);
-    registry.Add<FinishFog>().After<CameraManager>(engine::Hook::LateUpdate);
     registry.Add<ShrinkNearCamera>().After<CameraManager>(engine::Hook::LateUpdate);
     registry.Add<SizeObjectiveAsset>().InFolder("assets/monuments");
     registry.Add<FinishLineBehaviour>();

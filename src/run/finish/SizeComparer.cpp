@@ -95,7 +95,8 @@ void SizeComparer::SetPlayerObjectiveToReach() {
 
 Vec3 SizeComparer::GetObjectivePosition() const {
     const Objective& objective = *m_SpawnedObjectives.at(std::max(m_ObjectiveToReach, 0));
-    const float clearance = GetSizeObjectiveWidth(&objective.Asset()) + objective.Asset().VisualWidth() * 0.5f;
+    const float clearance =
+        GetSizeObjectiveWidth(&objective.SizeObjectiveAsset()) + objective.SizeObjectiveAsset().VisualWidth() * 0.5f;
     const Vec3 middle = objective.Object().Position();
     return {0, middle.y, middle.z + (m_ObjectiveToReach == NO_OBJECTIVE ? -clearance : clearance)};
 }

@@ -29,8 +29,8 @@ public:
 
     float m_VisualScale = 1;
     float m_RealScale = 1;
-    float m_IndicatorPosition =
-        1;  ///< Where the label sits: 0 over the track's side of the monument, 1 over its middle.
+    /// Where the label sits: 0 over the track's side of the monument, 1 over its middle.
+    float m_IndicatorPosition = 1;
     std::shared_ptr<engine::Mesh> m_Mesh;  ///< Of height 1, with its base at the origin.
     float m_Height = 1;
     float m_Width = 1;  ///< Along the track.
@@ -38,7 +38,7 @@ public:
     float m_PositionYOffset = 0;       ///< Of the mesh's base above the ground.
     bool m_CharacterInDanger = false;  ///< A figure calls for help from the top while the monument is locked.
     engine::Vec3 m_CharacterInDangerPositionOffset;
-    engine::Vec3 m_CharacterInDangerRotation;
+    engine::Vec3 m_CharacterInDangerRotation;  ///< Degrees; at zero the figure faces the track.
 };
 
 }  // namespace sablewing::QXJ

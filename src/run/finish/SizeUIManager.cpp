@@ -54,7 +54,7 @@ void SizeUIManager::Active(bool active) {
 
 SizeObjectiveUI& SizeUIManager::AddObjectiveUI(const Objective& objective, SceneObject& anchor) {
     SizeObjectiveUI& label = engine::Instantiate(*m_SizeObjectiveUITemplate, {.parent = Object()});
-    label.Initialise(objective.Asset().RealHeightByScaleAndPositionYOffsetByScale());
+    label.Initialise(objective.SizeObjectiveAsset().RealHeightByScaleAndPositionYOffsetByScale());
     m_ObjectiveUITransormDictionary.push_back({label, anchor});
     return label;
 }

@@ -3,6 +3,7 @@
 #include "core/controls/ControlManager.h"
 #include "core/controls/SimpleGameControls.h"
 #include "core/haptics/HapticsManager.h"
+#include "engine/tween/Tween.h"
 #include "meta/currency/CoinManager.h"
 #include "meta/currency/CurrenciesManager.h"
 #include "meta/screens/InterfaceManager.h"
@@ -25,6 +26,9 @@ namespace TWAnalytics = Tarnwell::MobileToolkit::Analytics::TWAnalytics;
 namespace {
 
 constexpr int SKIN_COUNT = 6;
+/// A wave up a long neck starts tweens by the hundred.
+constexpr int TWEEN_CAPACITY = 2000;
+constexpr int SEQUENCE_CAPACITY = 780;
 /// Levels from one request for a rating to the next.
 constexpr int RATE_DIALOG_PERIOD = 5;
 /// Seconds that the coins wait for the win screen to settle.
@@ -62,6 +66,7 @@ void GameManager::HandleCreate() {
 
     m_GameControls = std::make_unique<Tarnwell::Controls::SimpleGameControls>();
     ControlManager::Instance().SetExclusiveControllable(m_GameControls.get());
+    engine::tween::Reserve(TWEEN_CAPACITY, SEQUENCE_CAPACITY);
 
     AudioManager::SetAudioEnabled(data->sounds);
     Tarnwell::Haptics::HapticsManager::SetHapticsEnabled(data->vibrations);

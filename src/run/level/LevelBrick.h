@@ -23,11 +23,13 @@ public:
     void SetInverse(LehmerRandom& lehmerRandom);
     void SetInverseX(LehmerRandom& lehmerRandom);
 
+    QXJ::LevelBrickType LevelBrickType() const { return m_LevelBrickType; }
+    const std::vector<engine::Ref<engine::SceneObject>>& TransformsToFlip() const { return m_TransformsToFlip; }
     const engine::Vec3& EndBrickPosition() const { return m_EndBrickPosition; }
     /// The same offset along the brick's own axes.
     engine::Vec3 GetEndBrickPosition() const { return Object().TransformDirection(m_EndBrickPosition); }
 
-    LevelBrickType m_LevelBrickType = LevelBrickType::Start;
+    QXJ::LevelBrickType m_LevelBrickType = QXJ::LevelBrickType::Start;
     engine::Vec3 m_EndBrickPosition;  ///< From this brick's origin to the next one's.
     engine::Vec3 m_EndBrickRotation;  ///< A note for authors: bricks are never turned.
     bool m_UseRotate = false;         ///< Turn the parts around.

@@ -14,6 +14,9 @@ class LevelBuilder final : public engine::Component {
 public:
     static void Describe(engine::TypeInfo<LevelBuilder>& type);
 
+    const std::vector<engine::Ref<LevelBrick>>& LevelBricks() const { return m_LevelBricks; }
+    void SetLevelBricks(std::vector<engine::Ref<LevelBrick>> bricks) { m_LevelBricks = std::move(bricks); }
+
     /// From the world's origin.
     void PlaceBricks();
     void RemoveBrick(const LevelBrick& brick);

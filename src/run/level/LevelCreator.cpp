@@ -59,8 +59,10 @@ engine::SceneObject& LevelCreator::CreateNewLevel() {
 
     const int added = m_IncreaseLevelBricksCountLevelModulo == 0 ? 0 : index / m_IncreaseLevelBricksCountLevelModulo;
     m_LevelBricksCount = m_CurrentLevelBricksCount + std::min(m_LevelBricksMaxCount - m_CurrentLevelBricksCount, added);
-    m_BricksWithoutStartEndBrick = m_LevelGenerator->m_LevelBricks;
+    m_BricksWithoutStartEndBrick = m_LevelGenerator->LevelBricks();
     std::erase_if(m_BricksWithoutStartEndBrick, HasFixedPlace);
+    m_BrickCount.clear();
+    for (const Row& row : m_BricksWithoutStartEndBrick) m_BrickCount.push_back(row.m_MaxCount);
 
     m_LevelBricks.clear();
     AddStart();
@@ -68,9 +70,9 @@ engine::SceneObject& LevelCreator::CreateNewLevel() {
     m_LevelBricks.emplace_back(m_LevelGenerator->SpawnLevelBrick(LevelBrickType::End));
     for (const auto& brick : m_LevelBricks) brick->Object().SetParent(level);
 
-    info.m_FeverModeActivated = m_AllowFeverMode;
-    info.m_StartPoint = m_LevelBricks.front()->Object();
-    info.m_EndPoint = m_LevelBricks.back()->Object().GetComponentInChildren<FinishLineBehaviour>()->Object();
+    info.SetFeverModeActivated(m_AllowFeverMode);
+    info.SetStartPoint(m_LevelBricks.front()->Object());
+    info.SetEndPoint(m_LevelBricks.back()->Object().GetComponentInChildren<FinishLineBehaviour>()->Object());
     info.SetLevelBricks(m_LevelBricks);
     return level;
 }
@@ -166,9 +168,10 @@ std::optional<std::size_t> LevelCreator::ChooseAnOtherBrick(std::size_t currentI
 }
 
 void LevelCreator::UpdateBricksCount(std::size_t index) {
-    int& remaining = m_BricksWithoutStartEndBrick.at(index).m_MaxCount;
+    int& remaining = m_BrickCount.at(index);
     if (remaining == 1) {
         m_BricksWithoutStartEndBrick.erase(m_BricksWithoutStartEndBrick.begin() + index);
+        m_BrickCount.erase(m_BrickCount.begin() + index);
     } else if (remaining != Row::UNLIMITED) {
         --remaining;
     }

@@ -53,8 +53,8 @@ private:
     int m_LevelBricksCount = 0;
     int m_CurrentBrickRepetition = 0;
     std::vector<engine::Ref<LevelBrick>> m_LevelBricks;
-    /// The rows that can still be drawn. Their `m_MaxCount` counts down as they are used.
-    std::vector<LevelGenerator::Brick> m_BricksWithoutStartEndBrick;
+    std::vector<LevelGenerator::Brick> m_BricksWithoutStartEndBrick;  ///< The rows that can still be drawn,
+    std::vector<int> m_BrickCount;                                    ///< and the uses left to each.
     LevelBrickType m_CurrentBrickType = LevelBrickType::Start;
     GameplayColors m_FirstGameplayColor = GameplayColors::Green;
     GameplayColors m_SecondGameplayColor = GameplayColors::Green;

@@ -31,6 +31,7 @@ public:
 
     static void Describe(engine::TypeInfo<LevelGenerator>& type);
 
+    const std::vector<Brick>& LevelBricks() const { return m_LevelBricks; }
     /// Empty when no row has the type.
     engine::Ref<LevelBrick> GetLevelBrick(LevelBrickType type) const;
 

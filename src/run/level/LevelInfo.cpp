@@ -32,10 +32,10 @@ void LevelInfo::ComputeTotalRightRingCount() {
     GameplayColors first = CharacterModel::Instance()->Color();
     GameplayColors second = first;
     for (const auto& brick : m_LevelBricks) {
-        if (IsCountedRingType(brick->m_LevelBrickType)) {
+        if (IsCountedRingType(brick->LevelBrickType())) {
             const auto& counts = brick->GetComponent<RingColorComputer>()->GetRingsColorCount();
             total += std::max(counts.at(IndexOf(first)), counts.at(IndexOf(second)));
-        } else if (IsColorGateType(brick->m_LevelBrickType)) {
+        } else if (IsColorGateType(brick->LevelBrickType())) {
             const auto gate = brick->GetComponent<ColorLevelBrick>();
             first = gate->FirstGameplayColor();
             second = gate->SecondGameplayColor();

@@ -21,8 +21,11 @@ public:
     static void Describe(engine::TypeInfo<LevelInfo>& type);
 
     engine::Ref<engine::SceneObject> StartPoint() const { return m_StartPoint; }
+    void SetStartPoint(engine::Ref<engine::SceneObject> point) { m_StartPoint = point; }
     engine::Ref<engine::SceneObject> EndPoint() const { return m_EndPoint; }
+    void SetEndPoint(engine::Ref<engine::SceneObject> point) { m_EndPoint = point; }
     bool FeverModeActivated() const { return m_FeverModeActivated; }
+    void SetFeverModeActivated(bool activated) { m_FeverModeActivated = activated; }
     int RightRingCount() const { return m_RightRingCount; }
 
     /// The bricks of a generated level, in order.

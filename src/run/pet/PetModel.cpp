@@ -1,16 +1,13 @@
 #include "run/pet/PetModel.h"
 
 #include "run/character/CharacterModel.h"
+#include "run/flow/Data.h"
 #include "run/flow/Library.h"
 #include "run/flow/StateManager.h"
 #include "run/pet/PetView.h"
 #include "run/skins/PetSkin.h"
 
 namespace sablewing::QXJ {
-
-namespace {
-constexpr int NO_PET = -1;
-}
 
 void PetModel::Describe(engine::TypeInfo<PetModel>& type) {
     type.Field("m_PetView", &PetModel::m_PetView);
@@ -24,7 +21,7 @@ void PetModel::HandleCreate() {
 }
 
 void PetModel::Initialization() {
-    m_Lock = Library::Instance()->GetLoadedPetSkinID() == NO_PET;
+    m_Lock = Library::Instance()->GetLoadedPetSkinID() == Data::NO_PET;
     if (!m_Lock) m_PetView->Initialization(*m_InGamePetSkin);
 }
 
@@ -42,7 +39,7 @@ void PetModel::Update() {
 void PetModel::SetTarget(FollowType type) {
     if (m_Lock) return;
     m_PetSmoothFollow->SetTarget(type);
-    m_PetView->SetActiveAnimation(type == FollowType::Default ? PetAnimationType::Move : PetAnimationType::Fly);
+    type == FollowType::Default ? Run() : Fly();
 }
 
 void PetModel::Run() {

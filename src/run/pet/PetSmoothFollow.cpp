@@ -19,20 +19,25 @@ void PetSmoothFollow::Describe(engine::TypeInfo<PetSmoothFollow>& type) {
 }
 
 void PetSmoothFollow::InitializePosition() {
-    m_Current = m_DefaultFollowData;
-    Object().SetPosition(m_Current.Target->Position() + m_Current.Offset);
+    Aim(m_DefaultFollowData);
+    Object().SetPosition(m_Target->Position() + m_Offset);
 }
 
 void PetSmoothFollow::SetTarget(FollowType type) {
     const std::array places{m_DefaultFollowData, m_ZiplineFollowData, m_PoolFollowData, m_BumperFollowData};
-    m_Current = places.at(static_cast<std::size_t>(type));
+    Aim(places.at(static_cast<std::size_t>(type)));
     if (type != FollowType::Bumper) m_LockRotationX = type != FollowType::Default;
 }
 
+void PetSmoothFollow::Aim(const FollowData& place) {
+    m_Target = place.Target;
+    m_Offset = place.Offset;
+}
+
 void PetSmoothFollow::Update() {
-    if (!m_Current.Target) return;
-    const Vec3 anchor = m_Current.Target->Position();
-    const Vec3 goal = anchor + m_Current.Offset;
+    if (!m_Target) return;
+    const Vec3 anchor = m_Target->Position();
+    const Vec3 goal = anchor + m_Offset;
     const float step = m_SmoothPosition * engine::Time::Delta();
     Object().SetPosition({engine::MoveTowards(Vec2(Object().Position()), Vec2(goal), step), goal.z});
 

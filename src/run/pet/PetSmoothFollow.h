@@ -32,8 +32,10 @@ public:
 private:
     void HandleCreate() override { InitializePosition(); }
     void Update() override;
+    void Aim(const FollowData& place);
 
-    FollowData m_Current;
+    engine::Ref<engine::SceneObject> m_Target;
+    engine::Vec3 m_Offset;
     bool m_LockRotationX = false;
 };
 

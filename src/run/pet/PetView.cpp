@@ -8,12 +8,6 @@
 
 namespace sablewing::QXJ {
 
-namespace {
-constexpr int SPEED_ID = engine::Animator::Id(PetView::ANIMATOR_SPEED_FLOAT_ID);
-constexpr int FLY_ID = engine::Animator::Id(PetView::ANIMATOR_FLY_BOOL_ID);
-constexpr int LOSE_ID = engine::Animator::Id(PetView::ANIMATOR_LOSE_TRIGGER_ID);
-}
-
 void PetView::Initialization(InGamePetSkin& skin) {
     skin.InitializePetSkin(Library::Instance()->GetLoadedPetSkin());
     const auto pet = skin.PetObject();

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/Component.h"
 #include "run/flow/GameplayColors.h"
 
@@ -21,6 +22,10 @@ public:
     static constexpr std::string_view ANIMATOR_LOSE_TRIGGER_ID = "Lose";
     static constexpr std::string_view ANIMATOR_FLY_BOOL_ID = "Fly";
     static constexpr std::string_view ANIMATOR_SPEED_FLOAT_ID = "Speed";
+    static constexpr int WIN_ID = engine::Animator::Id(ANIMATOR_WIN_TRIGGER_ID);
+    static constexpr int LOSE_ID = engine::Animator::Id(ANIMATOR_LOSE_TRIGGER_ID);
+    static constexpr int FLY_ID = engine::Animator::Id(ANIMATOR_FLY_BOOL_ID);
+    static constexpr int SPEED_ID = engine::Animator::Id(ANIMATOR_SPEED_FLOAT_ID);
 
     void Initialization(InGamePetSkin& skin);
     void InitializeNeckColor(GameplayColors color);
@@ -35,6 +40,7 @@ private:
     void LateUpdate() override;
 
     void Fly(bool fly);
+    /// The pet only stands still: the cheering is left to the runner.
     void Win();
     void Lose();
 

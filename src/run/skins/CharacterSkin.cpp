@@ -71,7 +71,11 @@ void CharacterSkin::InitializeCharacterSkin(const CharacterSkinAsset& skin) {
 }
 
 void CharacterSkin::InitializeRingSkin(const RingSkinAsset& skin) {
-    for (const auto& ring : GetRingNecks()) ring->SetRingSkin(skin);
+    SetRingNeckSkin(GetRingNecks(), skin);
+}
+
+void CharacterSkin::SetRingNeckSkin(std::span<const engine::Ref<RingNeck>> rings, const RingSkinAsset& skin) {
+    for (const auto& ring : rings) ring->SetRingSkin(skin);
 }
 
 void CharacterSkin::ClearObjects() {

@@ -65,6 +65,7 @@ protected:
     /// Puts on the equipped skins.
     void GameManager_OnSkinUpdated();
     void SetInstantiatedSkinPartsMaterials(const std::shared_ptr<engine::Material>& material);
+    static void SetRingNeckSkin(std::span<const engine::Ref<RingNeck>> rings, const RingSkinAsset& skin);
     static void SetSkinPartsMaterials(Parts parts, const std::shared_ptr<engine::Material>& material);
 
     std::vector<engine::Ref<CharacterSkinPart>> m_InstantiatedSkinParts;

@@ -206,6 +206,22 @@ TEST(Pet, MirrorsTheRunnersNeck) {
     EXPECT_LT(glm::distance(PetModel::Instance()->Object().Position(), stage.Feet()), 1.5f);
 }
 
+TEST(Pet, FliesOverThePoolAndComesDownBehindIt) {
+    Stage stage("{name: Pool, base: templates/bricks/pool, position: [0, 0, 10]}");
+    stage.Saved().CurrentSkinPetID = 1;
+    stage.Retry();
+    stage.SetRings(20);
+    stage.Go();
+    const engine::SceneObject& pet = PetModel::Instance()->Object();
+    const float runningHeight = pet.Position().y;
+
+    ASSERT_TRUE(stage.RunTo(30));
+    EXPECT_LT(stage.Feet().y, -3);
+    EXPECT_GT(pet.Position().y, runningHeight);
+    ASSERT_TRUE(stage.RunTo(80));
+    EXPECT_NEAR(pet.Position().y, runningHeight, 1e-3);
+}
+
 TEST(Pet, LeavesNothingBehindWhenTheShopReplacesIt) {
     Stage stage;
     EXPECT_FALSE(PetModel::Instance()->InGamePetSkin().PetObject());

@@ -1,5 +1,3 @@
-#include "run/finish/Finish.h"
-
 #include <algorithm>
 
 #include <gmock/gmock.h>
@@ -8,6 +6,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "run/finish/EndLevelSpeed.h"
+#include "run/finish/Finish.h"
 #include "run/finish/FinishDoor.h"
 #include "run/finish/Objective.h"
 #include "run/finish/SizeComparer.h"
@@ -29,7 +28,8 @@ constexpr int BONUS_LEVEL = 5;
 
 std::vector<float> HeightsOf(const SizeComparer& row) {
     std::vector<float> heights;
-    for (const auto& monument : row.SizeObjectives()) heights.push_back(monument->VisualHeightByScaleAndPositionYOffsetByScale());
+    for (const auto& monument : row.SizeObjectives())
+        heights.push_back(monument->VisualHeightByScaleAndPositionYOffsetByScale());
     return heights;
 }
 
@@ -38,7 +38,8 @@ const SizeComparer& RowOf(std::string_view brick) {
 }
 
 int Reported(std::string_view event) {
-    return engine::System<standins::GameAnalyticsStandIn>().m_Delivered.Count(fmt::format("Progression Complete {}", event));
+    return engine::System<standins::GameAnalyticsStandIn>().m_Delivered.Count(
+        fmt::format("Progression Complete {}", event));
 }
 
 TEST(FinishTargets, FollowTheProgressionBetweenMonuments) {
@@ -75,9 +76,12 @@ TEST(FinishContent, RowsRiseAndGiveEveryLevelATarget) {
     EXPECT_EQ(std::ranges::adjacent_find(prizes, std::greater_equal()), prizes.end());
 
     for (int level = 1; level <= 150; ++level) {
-        EXPECT_TRUE(FinishLineController::ComputeTargetHeight(level, library.m_ObjectivesProgression, monuments, false));
-        EXPECT_TRUE(FinishLineController::ComputeTargetHeight(level, library.m_ObjectivesProgressionImproved, monuments, false));
-        EXPECT_TRUE(FinishLineController::ComputeTargetHeight(level * 5, library.m_ObjectivesBonusProgression, prizes, true));
+        EXPECT_TRUE(
+            FinishLineController::ComputeTargetHeight(level, library.m_ObjectivesProgression, monuments, false));
+        EXPECT_TRUE(FinishLineController::ComputeTargetHeight(level, library.m_ObjectivesProgressionImproved, monuments,
+                                                              false));
+        EXPECT_TRUE(
+            FinishLineController::ComputeTargetHeight(level * 5, library.m_ObjectivesBonusProgression, prizes, true));
     }
 }
 
@@ -103,7 +107,8 @@ TEST(Finish, TheNeckOpensTheDoorsThatItReachesAndTheLastOneMultipliesIt) {
 
         ASSERT_EQ(std::ssize(passed), opened) << rings;
         EXPECT_TRUE(std::ranges::is_sorted(passed));
-        EXPECT_EQ(game.Neck().RingCount(), engine::FloorToInt((passed.empty() ? 1 : passed.back()) * std::min(rings, 30)));
+        EXPECT_EQ(game.Neck().RingCount(),
+                  engine::FloorToInt((passed.empty() ? 1 : passed.back()) * std::min(rings, 30)));
     }
 }
 
@@ -113,7 +118,8 @@ TEST(Finish, TheRunnerStopsInViewAfterTheLastMonumentThatItOutgrows) {
         int monument;
         const char* label;
     };
-    for (const auto& [rings, monument, label] : {Case{1, -1, "1.3"}, {9, 0, "2"}, {200, 7, "35.5"}, {1500, 23, "9050"}}) {
+    for (const auto& [rings, monument, label] :
+         {Case{1, -1, "1.3"}, {9, 0, "2"}, {200, 7, "35.5"}, {1500, 23, "9050"}}) {
         SCOPED_TRACE(rings);
         FinishGame game(ORDINARY_LEVEL);
         game.JumpToTheMonuments(rings);
@@ -123,6 +129,7 @@ TEST(Finish, TheRunnerStopsInViewAfterTheLastMonumentThatItOutgrows) {
         EXPECT_EQ(Reported("monument"), monument + 1);
         EXPECT_THAT(support::ShownTexts(), Contains(label));
         EXPECT_EQ(engine::Time::Scale(), 1);
+        EXPECT_FALSE(engine::RenderSettings::Current().fog);
 
         const engine::Camera& camera = *engine::Camera::Main();
         const Vec3 feet = CharacterModel::Instance()->Object().Position();
@@ -130,7 +137,6 @@ TEST(Finish, TheRunnerStopsInViewAfterTheLastMonumentThatItOutgrows) {
         for (const Vec3& point : {feet, feet + engine::UP * Library::GetPlayerHeight()}) {
             const Vec3 seen = camera.WorldToScreenPoint(point);
             EXPECT_TRUE(clearOfTheWinScreen.Contains(seen));
-            EXPECT_LT(seen.z, engine::RenderSettings::Current().fogStart);
         }
     }
 }

@@ -1,7 +1,10 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "../Track.h"
 #include "core/controls/ControlManager.h"
+#include "engine/render/RenderSettings.h"
 #include "run/elements/Diamond.h"
 #include "run/elements/Key.h"
 #include "run/finish/FinishLineBehaviour.h"
@@ -241,6 +244,48 @@ TEST(LevelManager, KeepsTheLevelOnAReturnFromTheShopOrTheSettings) {
         game.Step(3);
         EXPECT_TRUE(level);
     }
+}
+
+TEST(LevelManager, LiftsTheFogAtTheFinishAndBringsBackTheScenesOwnEvenAfterTheIntro) {
+    Track game;
+    const engine::RenderSettings& settings = engine::RenderSettings::Current();
+    const engine::RenderSettings before = settings;
+    game.Open(1);
+    game.PlayUntil(State::INGAME);
+    EXPECT_EQ(settings.fogStart, 0);
+    EXPECT_GT(settings.fogEnd, before.fogEnd);
+
+    game.PlayUntil(State::WIN);
+    EXPECT_FALSE(settings.fog);
+    EXPECT_EQ(settings.fogStart, 200);
+
+    game.Open(2);
+    EXPECT_TRUE(settings.fog);
+    EXPECT_EQ(settings.fogStart, before.fogStart);
+    EXPECT_EQ(settings.fogEnd, before.fogEnd);
+}
+
+TEST(LevelBrick, TurnsAndTradesItsPartsOnlyOnTheUpperHalfOfItsDraw) {
+    support::TestApp app(RegisterShipped);
+    const auto variations = [&](std::string_view flag) {
+        std::set<std::string> seen;
+        LevelBrick::LehmerRandom random(1);
+        for (int i = 0; i < 20; ++i) {
+            LevelBrick& brick = *app.Spawn(fmt::format(R"(
+LevelBrick: {{{}: true, m_TransformsToFlip: [./*]}}
+children: [{{name: A, position: [-1, 0, 5], rotation: [0, 30, 0]}}, {{name: B, position: [1, 0, 9]}}])",
+                                                       flag))
+                                     .GetComponent<LevelBrick>();
+            brick.Flip(random);
+            const engine::SceneObject& part = *brick.TransformsToFlip().front();
+            seen.insert(
+                fmt::format("x {} z {} yaw {:.0f}", part.Position().x, part.Position().z, part.EulerAngles().y));
+        }
+        return seen;
+    };
+    EXPECT_THAT(variations("m_UseRotate"), ElementsAre("x -1 z 5 yaw 210", "x -1 z 5 yaw 30"));
+    EXPECT_THAT(variations("m_UseInverse"), ElementsAre("x -1 z 5 yaw 30", "x 1 z 9 yaw 0"));
+    EXPECT_THAT(variations("m_UseInverseX"), ElementsAre("x -1 z 5 yaw 30", "x 1 z 5 yaw 30"));
 }
 
 TEST(LevelManager, ReportsAnEmptyLevelList) {

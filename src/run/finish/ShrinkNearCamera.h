@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/scene/Component.h"
 
 namespace sablewing::QXJ {
@@ -16,17 +14,6 @@ public:
 
 private:
     void LateUpdate() override;
-};
-
-/// Moves the fog back as the end camera backs away from the track, so that the tallest monument is as clear as the
-/// first. The fog is put back with the level.
-class FinishFog final : public engine::Component {
-private:
-    void HandleCreate() override;
-    void HandleDestroy() override;
-    void LateUpdate() override;
-
-    std::optional<engine::Vec2> m_RunFog;  ///< Start and end, from the moment the camera leaves the runner's back.
 };
 
 }  // namespace sablewing::QXJ
