@@ -71,7 +71,7 @@ void LevelProgressionManager::CreateChildren(int level) {
             slot.SetDisable();
         }
         if (i == levelNumberBetweenBonuses - 1) slot.ActivateBonus();
-        slot.SetText(std::to_string(level - currentIndex + i + 1));
+        slot.SetText(std::to_string(level - currentIndex + 1LL + i));
         levelIndicators.emplace_back(slot);
     }
 }

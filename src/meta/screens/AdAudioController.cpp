@@ -13,7 +13,8 @@ void AdAudioController::Describe(engine::TypeInfo<AdAudioController>& type) {
 }
 
 bool AdAudioController::IsLogoLevel(int level) const {
-    return level >= m_ShowAfterLevelCount && (level + m_ShowAfterLevelCount) % std::max(m_ShowAfterAdsModulo, 1) == 0;
+    return level >= m_ShowAfterLevelCount &&
+           (std::int64_t{level} + m_ShowAfterLevelCount) % std::max(m_ShowAfterAdsModulo, 1) == 0;
 }
 
 void AdAudioController::Show() const {

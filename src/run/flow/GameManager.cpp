@@ -25,6 +25,11 @@ namespace TWAnalytics = Tarnwell::MobileToolkit::Analytics::TWAnalytics;
 
 namespace {
 
+/// Stops one short of the largest int, because levels are shown counted from 1. Only a cheat gets there.
+int NextLevel(int level) {
+    return std::min(level, std::numeric_limits<int>::max() - 2) + 1;
+}
+
 constexpr int SKIN_COUNT = 6;
 /// A wave up a long neck starts tweens by the hundred.
 constexpr int TWEEN_CAPACITY = 2000;
@@ -124,7 +129,7 @@ void GameManager::Win() {
     TWAnalytics::LogLevelSuccess(data->level, CharacterNeckController::Instance()->RingCount());
     hasWin = true;
     InWin();
-    ++data->level;
+    data->level = NextLevel(data->level);
     onWin.Raise();
     canPlay = false;
     AudioManager::Play(AudioEvents::Win);
@@ -145,7 +150,7 @@ void GameManager::Lose() {
 }
 
 void GameManager::Skip() {
-    ++data->level;
+    data->level = NextLevel(data->level);
 }
 
 void GameManager::AddKey(int addValue) {

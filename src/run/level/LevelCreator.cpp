@@ -26,11 +26,21 @@ GameplayColors DrawColor() {
     return ALL_GAMEPLAY_COLORS[Layout().Index(ALL_GAMEPLAY_COLORS.size())];
 }
 
-/// Draws until the colour is neither of the two.
+/// Draws until an index fits, as one must. Some very large seeds only ever give a few values: then the first that fits.
+std::size_t DrawFitting(std::size_t count, const std::function<bool(std::size_t)>& fits) {
+    constexpr int MAX_DRAWS = 1000;
+    for (int draw = 0; draw < MAX_DRAWS; ++draw) {
+        if (const std::size_t index = Layout().Index(count); fits(index)) return index;
+    }
+    std::size_t index = 0;
+    while (!fits(index)) ++index;
+    return index;
+}
+
+/// A colour that is neither of the two.
 GameplayColors ChangeDoubleColor(GameplayColors color1, GameplayColors color2) {
-    GameplayColors color = DrawColor();
-    while (color == color1 || color == color2) color = DrawColor();
-    return color;
+    const auto& all = ALL_GAMEPLAY_COLORS;
+    return all[DrawFitting(all.size(), [&](std::size_t i) { return all[i] != color1 && all[i] != color2; })];
 }
 
 GameplayColors ChangeSimpleColor(GameplayColors color) {
@@ -139,10 +149,7 @@ void LevelCreator::UseRow(std::size_t index) {
 std::optional<std::size_t> LevelCreator::DrawRow(const RowTest& fits) const {
     const auto& rows = m_BricksWithoutStartEndBrick;
     if (std::none_of(rows.begin(), rows.end(), [&](const Row& row) { return fits(row.m_Type); })) return std::nullopt;
-    while (true) {
-        const std::size_t index = Layout().Index(rows.size());
-        if (fits(rows[index].m_Type)) return index;
-    }
+    return DrawFitting(rows.size(), [&](std::size_t index) { return fits(rows[index].m_Type); });
 }
 
 bool LevelCreator::CheckRepetition(const Row& row) {
