@@ -1,6 +1,10 @@
 #include "devtools/RegisterDevtools.h"
 
+#include "devtools/cheats/RegisterCheats.h"
+#include "devtools/demos/RegisterPackageDemos.h"
+#include "devtools/prototypes/Character.h"
 #include "devtools/template_demos/RegisterTemplateDemos.h"
+#include "engine/content/Registry.h"
 #include "geometry/RegisterGeometry.h"
 #include "meta/RegisterMeta.h"
 
@@ -9,6 +13,9 @@ namespace Tarnwell {
 void RegisterDevtools(engine::Registry& registry) {
     sablewing::RegisterMeta(registry);
     RegisterGeometry(registry);
+    Cheats::RegisterCheats(registry);
+    RegisterPackageDemos(registry);
+    registry.Add<Character>();
     RegisterTemplateDemos(registry);
 }
 
