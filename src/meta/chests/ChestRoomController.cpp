@@ -52,7 +52,9 @@ void ChestRoomController::Describe(engine::TypeInfo<ChestRoomController>& type) 
 }
 
 void ChestRoomController::HandleCreate() {
-    Localization::LocalizationTools::Localize(*m_KeyRewardText, std::string(LOCALIZATION_MULTIPLIER_ID), Localization::LocalizationEngine::Case::UpperCase, {"X", std::to_string(m_Keys.size())});
+    Localization::LocalizationTools::Localize(*m_KeyRewardText, std::string(LOCALIZATION_MULTIPLIER_ID),
+                                              Localization::LocalizationEngine::Case::UpperCase,
+                                              {"X", std::to_string(m_Keys.size())});
 }
 
 void ChestRoomController::HandleEnable() {
@@ -71,7 +73,8 @@ void ChestRoomController::HandleEnable() {
     }
 
     ChestButton::OnChestOpened.Subscribe(this, &ChestRoomController::ChestButton_OnChestOpened);
-    if (m_KeyRewardedButton) m_KeyRewardedButton->OnRewardedAdCompleted.Subscribe(this, &ChestRoomController::OnRewardClose);
+    if (m_KeyRewardedButton)
+        m_KeyRewardedButton->OnRewardedAdCompleted.Subscribe(this, &ChestRoomController::OnRewardClose);
 }
 
 void ChestRoomController::HandleDisable() {
@@ -134,17 +137,23 @@ void ChestRoomController::ChangeState(bool noKeys) {
 
 void ChestRoomController::ActiveReward(ChestButton& chest) {
     if (!DrawsBestReward()) {
-        return ActiveCurrency(chest, Tarnwell::Math::Random::GetRandomElementFromWeightedList(m_CurrencyRewards, m_CurrencyRewardsWeights));
+        return ActiveCurrency(chest, Tarnwell::Math::Random::GetRandomElementFromWeightedList(
+                                         m_CurrencyRewards, m_CurrencyRewardsWeights));
     }
     m_HasOpenedBestReward = true;
     m_BestRewardIndex < 0 ? ActiveCurrency(chest, m_BestCurrencyReward) : ActiveBestReward(chest);
+    ActiveSkinCurrencyBestReward();
+}
+
+void ChestRoomController::ActiveSkinCurrencyBestReward() {
     Feedback::Play(AudioEvents::ChestRoom_BestReward);
 }
 
 bool ChestRoomController::DrawsBestReward() const {
     if (m_HasOpenedBestReward) return false;
     if (m_IsFirstChestRoom) return m_ChestUnlockedCount == FIRST_ROOM_BEST_CHEST;
-    return engine::Random().Value() < m_ChanceToGetBestReward.at(m_CurrentKeyBatch) || m_ChestUnlockedCount == LIMIT_CHEST_UNLCOKED_COUNT;
+    return engine::Random().Value() < m_ChanceToGetBestReward.at(m_CurrentKeyBatch) ||
+           m_ChestUnlockedCount == LIMIT_CHEST_UNLCOKED_COUNT;
 }
 
 void ChestRoomController::ActiveBestReward(ChestButton& chest) const {
@@ -162,7 +171,8 @@ void ChestRoomController::ActiveBestReward(ChestButton& chest) const {
 void ChestRoomController::ActiveCurrency(ChestButton& chest, int currencyValue) const {
     const CoinManager::SpawnCoinType size = GetSpawnCoinType(currencyValue);
     chest.Unlock(currencyValue, size == CoinManager::SpawnCoinType::Huge);
-    CurrenciesManager::Instance()->CoinManager().InstantiateCurrency(currencyValue, size, false, chest.Object().Position());
+    CurrenciesManager::Instance()->CoinManager().InstantiateCurrency(currencyValue, size, false,
+                                                                     chest.Object().Position());
 }
 
 CoinManager::SpawnCoinType ChestRoomController::GetSpawnCoinType(int currency) const {

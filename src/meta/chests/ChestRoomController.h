@@ -9,7 +9,7 @@
 namespace engine {
 class Image;
 class Label;
-}
+}  // namespace engine
 
 namespace Tarnwell::Widgets {
 class RewardedAdButton;
@@ -46,6 +46,8 @@ private:
 
     void ActiveReward(ChestButton& chest);
     bool DrawsBestReward() const;
+    /// The fanfare of a best reward of either kind.
+    static void ActiveSkinCurrencyBestReward();
     void ActiveBestReward(ChestButton& chest) const;
     void ActiveCurrency(ChestButton& chest, int currencyValue) const;
     CoinManager::SpawnCoinType GetSpawnCoinType(int currency) const;

@@ -15,8 +15,7 @@ void LeaderboardArrow::Describe(engine::TypeInfo<LeaderboardArrow>& type) {
 }
 
 LeaderboardArrow::Arrow LeaderboardArrow::GetRandomArrow() const {
-    const std::array arrows{m_UpArrow, m_NullArrow, m_DownArrow};
-    return arrows[engine::Random().Range(0, static_cast<int>(arrows.size()))];
+    return m_Arrows[engine::Random().Range(0, static_cast<int>(m_Arrows.size()))];
 }
 
 void PseudonymGenerator::Describe(engine::TypeInfo<PseudonymGenerator>& type) {
@@ -24,7 +23,8 @@ void PseudonymGenerator::Describe(engine::TypeInfo<PseudonymGenerator>& type) {
 }
 
 std::string PseudonymGenerator::GetPseudonym(int id) {
-    if (!m_ParsedCSV) m_ParsedCSV = CSV::CSVParser::ParseCSVFileWithLineAndColumnHeaders(*engine::Ref(m_PseudonymCSV.get()));
+    if (!m_ParsedCSV)
+        m_ParsedCSV = CSV::CSVParser::ParseCSVFileWithLineAndColumnHeaders(*engine::Ref(m_PseudonymCSV.get()));
     return m_ParsedCSV->At(1 + id % std::max(m_ParsedCSV->LineCount(), 1), CSV_INDEX_Y).StringValue;
 }
 

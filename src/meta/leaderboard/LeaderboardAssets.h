@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,9 +29,12 @@ public:
     Arrow GetRandomArrow() const;
 
 private:
+    void HandleCreate() override { m_Arrows = {m_UpArrow, m_NullArrow, m_DownArrow}; }
+
     Arrow m_UpArrow;
     Arrow m_NullArrow;
     Arrow m_DownArrow;
+    std::array<Arrow, 3> m_Arrows;
 };
 
 /// The rivals' names: the first column of a table with a header row.

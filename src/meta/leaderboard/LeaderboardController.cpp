@@ -31,6 +31,7 @@ float HeightOf(const TileDisplayer& tile) {
 
 void LeaderboardController::Describe(engine::TypeInfo<LeaderboardController>& type) {
     type.Field("m_VerticalGroup", &LeaderboardController::m_VerticalGroup);
+    type.Field("m_SizeFilter", &LeaderboardController::m_SizeFilter);
     type.Field("m_TileTemplate", &LeaderboardController::m_TileTemplate);
     type.Field("m_TilePlayer", &LeaderboardController::m_TilePlayer);
     type.Field("m_TilesParent", &LeaderboardController::m_TilesParent);
@@ -57,9 +58,9 @@ void LeaderboardController::InitializeTiles() {
     m_LeaderboardInterface = m_TilePlayer->GetComponent<ILeaderboard>();
     m_LeaderboardInterface->OnConnectLoseRank();
     const int rank = m_LeaderboardInterface->GetRank();
-    m_PreviousRank = rank;
-    m_TilePlayer->Initialization(rank, m_LeaderboardInterface->GetScore(), std::string(PLAYER_NAME), nullptr);
-    m_TilePlayer->SetArrow(LeaderboardArrow::Instance()->NullArrow());
+    SetPreviousRank(rank);
+    InitializeTile(*m_TilePlayer, m_LeaderboardInterface->GetScore(), rank, std::string(PLAYER_NAME), nullptr);
+    SetPlayerArrow(LeaderboardArrow::Instance()->NullArrow());
 
     // The leader sits at the top of the window.
     const int playerSlot = m_TilePoolCount - (rank > 1 ? m_PlayerStartOffset : m_VisibleTileCount);
@@ -69,7 +70,7 @@ void LeaderboardController::InitializeTiles() {
             continue;
         }
         TileDisplayer& rival = engine::Instantiate(*m_TileTemplate, {.parent = m_TilesParent});
-        InitializeTile(rival, rank + slot - playerSlot, 0);
+        InitializeRival(rival, 0, rank + slot - playerSlot);
         rival.SetArrow(LeaderboardArrow::Instance()->GetRandomArrow());
         m_TilePool.emplace_back(rival);
     }
@@ -85,8 +86,18 @@ void LeaderboardController::InitializeTilesScore() {
     }
 }
 
-void LeaderboardController::InitializeTile(TileDisplayer& tile, int rank, int score) {
-    tile.Initialization(rank, score, PseudonymGenerator::Instance()->GetPseudonym(m_PseudonymId++), m_Flags.at(engine::Random().Range(0, static_cast<int>(m_Flags.size()))));
+void LeaderboardController::InitializeRival(TileDisplayer& tile, int score, int rank) {
+    const auto& flag = m_Flags.at(engine::Random().Range(0, static_cast<int>(m_Flags.size())));
+    InitializeTile(tile, score, rank, PseudonymGenerator::Instance()->GetPseudonym(m_PseudonymId++), flag);
+}
+
+void LeaderboardController::InitializeTile(TileDisplayer& tile, int score, int tileRank, std::string pseudonym,
+                                           std::shared_ptr<engine::Sprite> flag) {
+    tile.Initialization(tileRank, score, std::move(pseudonym), std::move(flag));
+}
+
+void LeaderboardController::SetPlayerArrow(std::shared_ptr<engine::Sprite> arrow) {
+    m_TilePlayer->SetArrow(std::move(arrow));
 }
 
 int LeaderboardController::GetScoreVariation() const {
@@ -109,9 +120,10 @@ void LeaderboardController::ResetDefaultValue() {
 void LeaderboardController::LaunchRankUp() {
     if (m_TilePlayer->RankPosition() <= 1) return OnTransitionFinished.Raise();
     m_VerticalGroup->SetEnabled(false);
+    m_SizeFilter->SetEnabled(false);
     MovePlayerTile(*m_PlayerTileTempParent, LIFTED_SCALE);
     CheckStartTilesScore();
-    if (!m_OnCancel) StartRoutine(OnExtractPlayerTile());
+    OnExtractPlayerTile();
 }
 
 void LeaderboardController::MovePlayerTile(engine::SceneObject& parent, const engine::Vec3& scale) {
@@ -138,21 +150,25 @@ void LeaderboardController::SetEndPlayerRank(int targetRank) {
 
 void LeaderboardController::CancelMovement() {
     MovePlayerTile(*m_TilesParent, engine::ONE);
-    m_TilePlayer->SetArrow(LeaderboardArrow::Instance()->NullArrow());
+    SetPlayerArrow(LeaderboardArrow::Instance()->NullArrow());
     m_OnRankUpdate = false;
     m_OnCancel = true;
     OnTransitionFinished.Raise();
 }
 
-engine::Routine LeaderboardController::OnExtractPlayerTile() {
+void LeaderboardController::OnExtractPlayerTile() {
+    if (m_OnCancel) return;
+    m_IsClimbing = true;
     for (const auto& rival : m_TilePool) {
         if (rival->RankPosition() <= m_TilePlayer->RankPosition()) continue;
         tween::LocalMoveY(rival->Object(), HeightOf(*rival) + m_TileHeight, CLOSE_GAP_TIME);
         rival->SetRank(rival->RankPosition() - 1);
     }
-    co_await engine::Seconds(CLOSE_GAP_TIME);
-    m_OnRankUpdate = true;
-    m_TilePlayer->SetArrow(LeaderboardArrow::Instance()->UpArrow());
+    // A routine would end with the list hidden, and leave the player's tile lifted out for good.
+    Invoke("StartScrolling", CLOSE_GAP_TIME, [this] {
+        m_OnRankUpdate = true;
+        SetPlayerArrow(LeaderboardArrow::Instance()->UpArrow());
+    });
 }
 
 void LeaderboardController::Update() {
@@ -173,7 +189,9 @@ void LeaderboardController::TilesMovementUpdate() {
 
 float LeaderboardController::ClimbSpeed() const {
     if (!m_TargetRank) return m_TileClimpSpeed;
-    const float progress = engine::InverseLerp(static_cast<float>(m_PlayerRankOnTargetTileFound), static_cast<float>(*m_TargetRank), static_cast<float>(m_TilePlayer->RankPosition()));
+    const float progress =
+        engine::InverseLerp(static_cast<float>(m_PlayerRankOnTargetTileFound), static_cast<float>(*m_TargetRank),
+                            static_cast<float>(m_TilePlayer->RankPosition()));
     return m_ClimbSpeedCurve.Evaluate(progress) * m_TileClimpSpeed;
 }
 
@@ -188,7 +206,7 @@ void LeaderboardController::PassLowestTile() {
     PlayHaptic(engine::HapticType::LightImpact);
     LeaderboardSoundController::Instance()->PlayTickSound();
 
-    InitializeTile(tile, top.RankPosition() - 1, top.Score() + GetScoreVariation());
+    InitializeRival(tile, top.Score() + GetScoreVariation(), top.RankPosition() - 1);
     if (reachedRank == 1) return ReInsertPlayerTileInLeaderboard(0);
     if (!m_TargetRank && tile.Score() > m_TargetScore) SetEndPlayerRank(tile.RankPosition());
     if (m_TargetRank && reachedRank <= *m_TargetRank) ReInsertPlayerTileInLeaderboard(*m_TargetRank);
@@ -200,13 +218,16 @@ void LeaderboardController::ReInsertPlayerTileInLeaderboard(int target) {
     MovePlayerTile(*m_TilesParent, engine::ONE);
 
     // With nobody above, the whole list slides up to the top of the window.
-    const float offset = target == 0 ? m_TileHeight * static_cast<float>(m_VisibleTileCount - m_PlayerStartOffset + 1) : 0;
+    const float offset =
+        target == 0 ? m_TileHeight * static_cast<float>(m_VisibleTileCount - m_PlayerStartOffset + 1) : 0;
     const TileDisplayer& top = *m_TilePool.front();
     const float anchorHeight = HeightOf(top) - m_TileHeight * static_cast<float>(target - top.RankPosition());
-    tween::LocalMoveY(m_TilePlayer->Object(), anchorHeight - m_TileHeight + offset, OPEN_GAP_TIME).WhenCompleted([] {
-        PlayHaptic(engine::HapticType::MediumImpact);
-        LeaderboardSoundController::Instance()->PlayValidationSound();
-    });
+    tween::LocalMoveY(m_TilePlayer->Object(), anchorHeight - m_TileHeight + offset, OPEN_GAP_TIME)
+        .WhenCompleted([self = engine::Ref(this)] {
+            if (self) self->m_IsClimbing = false;
+            PlayHaptic(engine::HapticType::MediumImpact);
+            LeaderboardSoundController::Instance()->PlayValidationSound();
+        });
     for (const auto& rival : m_TilePool) {
         if (rival->RankPosition() <= target) continue;
         tween::LocalMoveY(rival->Object(), HeightOf(*rival) - m_TileHeight + offset, OPEN_GAP_TIME);
@@ -220,8 +241,9 @@ void LeaderboardController::ReInsertPlayerTileInLeaderboard(int target) {
 }
 
 void LeaderboardController::UpdateRankUpSession(int newRank) {
-    const int climbed = std::exchange(m_PreviousRank, newRank) - newRank;
+    const int climbed = m_PreviousRank - newRank;
     m_LeaderboardInterface->SetLastRankUpSession(m_LeaderboardInterface->GetLastRankUpSession() + climbed);
+    SetPreviousRank(newRank);
 }
 
 }  // namespace Tarnwell::Leaderboard

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -9,9 +10,10 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
+class LayoutGroup;
 class Sprite;
 class VerticalLayout;
-}
+}  // namespace engine
 
 namespace Tarnwell::Leaderboard {
 
@@ -36,6 +38,17 @@ public:
     void ComputePlayerScore();
     void ResetDefaultValue();
     void LaunchRankUp();
+    /// Closes the gap that the player's tile left, and then scrolls.
+    void OnExtractPlayerTile();
+    /// Until the tiles have settled again.
+    bool IsClimbing() const { return m_IsClimbing; }
+
+    /// The rank from which the next climb counts the ranks gained.
+    void SetPreviousRank(int rank) { m_PreviousRank = rank; }
+    void SetPlayerArrow(std::shared_ptr<engine::Sprite> arrow);
+    int GetScoreVariation() const;
+    static void InitializeTile(TileDisplayer& tile, int score, int tileRank, std::string pseudonym,
+                               std::shared_ptr<engine::Sprite> flag);
 
     const TileDisplayer& PlayerTile() const { return *m_TilePlayer; }
     /// Top first.
@@ -46,12 +59,11 @@ private:
 
     void InitializeTiles();
     void InitializeTilesScore();
-    void InitializeTile(TileDisplayer& tile, int rank, int score);
-    int GetScoreVariation() const;
+    /// With the next pseudonym and a random flag.
+    void InitializeRival(TileDisplayer& tile, int score, int rank);
 
     void CheckStartTilesScore();
     void SetEndPlayerRank(int targetRank);
-    engine::Routine OnExtractPlayerTile();
     void CancelMovement();
     void TilesMovementUpdate();
     float ClimbSpeed() const;
@@ -60,14 +72,16 @@ private:
     void MovePlayerTile(engine::SceneObject& parent, const engine::Vec3& scale);
     void UpdateRankUpSession(int newRank);
 
-    engine::Ref<engine::VerticalLayout> m_VerticalGroup;  ///< Places the tiles and sizes the list, until the first climb.
+    engine::Ref<engine::VerticalLayout> m_VerticalGroup;  ///< Places the tiles, until the first climb.
+    engine::Ref<engine::LayoutGroup> m_SizeFilter;        ///< Fits the list to them until then; may be the same layout.
     engine::Ref<TileDisplayer> m_TileTemplate;
     engine::Ref<TileDisplayer> m_TilePlayer;  ///< A template with an `ILeaderboard`; once the list is built, its copy.
     engine::Ref<engine::SceneObject> m_TilesParent;
-    engine::Ref<engine::SceneObject> m_PlayerTileTempParent;  ///< Holds the player's tile, over the others, while they scroll.
+    engine::Ref<engine::SceneObject>
+        m_PlayerTileTempParent;  ///< Holds the player's tile, over the others, while they scroll.
     std::vector<std::shared_ptr<engine::Sprite>> m_Flags;
-    int m_TilePoolCount = 20;                  ///< With the player's.
-    float m_LocalTilePositionReplace = -150;   ///< The height at which a tile leaves.
+    int m_TilePoolCount = 20;                 ///< With the player's.
+    float m_LocalTilePositionReplace = -150;  ///< The height at which a tile leaves.
     float m_TileHeight = 100;
     int m_VisibleTileCount = 8;
     float m_TileClimpSpeed = 3000;
@@ -85,6 +99,7 @@ private:
     int m_PlayerRankOnTargetTileFound = 0;
     bool m_OnRankUpdate = false;  ///< Scrolling.
     bool m_OnCancel = false;
+    bool m_IsClimbing = false;
 };
 
 }  // namespace Tarnwell::Leaderboard

@@ -22,6 +22,7 @@ void LeaderboardManager::LaunchClimb() {
 }
 
 void LeaderboardManager::DEMO_LaunchClimb() {
+    if (m_LeaderboardController->IsClimbing()) return;
     ComputeScore();
     LaunchClimb();
 }

@@ -14,6 +14,7 @@ public:
     /// Adds the level's score to the player's total, which the next climb aims at.
     void ComputeScore();
     void LaunchClimb();
+    /// Both, for a button. A press during a climb is ignored: it would lift the player out twice.
     void DEMO_LaunchClimb();
 
 private:

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/ui/Label.h"
-#include "meta/currency/Currency.h"
 #include "meta/questionnaire/PageButtons.h"
+#include "meta/questionnaire/QuizzUXManager.h"
 
 namespace sablewing::QXJ {
 
@@ -25,7 +25,7 @@ void PageFooter::ManageButton(const std::vector<PageData::ButtonData>& buttons) 
 }
 
 void PageFooter::Initialization(int currencyValue) {
-    m_ContinueButtonFlow->Initialization(CoinsText(currencyValue), true);
+    m_ContinueButtonFlow->Initialization(fmt::format("{}{}", CURRENCY_VALUE_PREFIX, currencyValue), true);
     m_LaterButton->SetActive(false);
 }
 
@@ -38,12 +38,16 @@ void Page::Describe(engine::TypeInfo<Page>& type) {
     type.Field("m_PageFooter", &Page::m_PageFooter);
 }
 
-void Page::Initialization(const PageData& data, bool lastPage, int currencyValue) {
-    m_CloseButton->SetActive(!lastPage);
-    m_Title->SetText(data.TitleText());
+void Page::Initialization(const PageData& data, bool lastPage) {
+    SetCloseButton(!lastPage);
+    SetTitle(data.TitleText());
     SetSubTitle(data.SubTitleTexts(), data.SubTitleHeight());
-    SetComponent(data);
-    lastPage ? m_PageFooter->Initialization(currencyValue) : m_PageFooter->ManageButton(data._ButtonFlowData());
+    SetComponent(data._ComponentType(), data.Question(), data.Answers());
+    SetButtonsFlow(data._ButtonFlowData(), lastPage);
+}
+
+void Page::SetTitle(std::string title) {
+    m_Title->SetText(std::move(title));
 }
 
 void Page::SetSubTitle(const std::vector<std::string>& lines, float height) {
@@ -52,17 +56,26 @@ void Page::SetSubTitle(const std::vector<std::string>& lines, float height) {
     rect.SetSizeDelta({rect.SizeDelta().x, height});
 }
 
-void Page::SetComponent(const PageData& data) {
+void Page::SetComponent(PageComponent::ComponentType type, const std::string& question,
+                        const std::vector<std::string>& answers) {
     using enum PageComponent::ComponentType;
     for (const auto& old : std::exchange(m_CurrentPageComponents, {})) engine::Destroy(old->Object());
 
-    const auto type = data._ComponentType();
-    const auto model = std::ranges::find_if(m_PageComponents, [&](const auto& body) { return body->_ComponentType() == type; });
+    const auto model =
+        std::ranges::find_if(m_PageComponents, [&](const auto& body) { return body->_ComponentType() == type; });
     if (model == m_PageComponents.end()) return;
 
     PageComponent& body = engine::Instantiate(**model, {.parent = m_ComponentContainer});
-    if (type == Grid || type == List) body.Initialization(data.Question(), data.Answers());
+    if (type == Grid || type == List) body.Initialization(question, answers);
     m_CurrentPageComponents.emplace_back(body);
+}
+
+void Page::SetButtonsFlow(const std::vector<PageData::ButtonData>& buttons, bool lastPage) {
+    if (lastPage) {
+        m_PageFooter->Initialization(QuizzUXManager::Instance()->CurrencyValue());
+    } else {
+        m_PageFooter->Initialization(buttons);
+    }
 }
 
 std::vector<std::string> Page::GetAnswers() const {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "meta/questionnaire/PageData.h"
+#include "run/flow/Library.h"
 
 namespace sablewing::QXJ {
 
@@ -12,9 +13,13 @@ class ButtonFlow;
 /// The buttons under a page. Any answer opens the way on.
 class PageFooter final : public engine::Component {
 public:
+    static constexpr std::string_view CURRENCY_VALUE_PREFIX = Library::SHOP_COINS_PREFIX;
+
     static void Describe(engine::TypeInfo<PageFooter>& type);
 
+    /// The first is the continue button; a second is the later button.
     void ManageButton(const std::vector<PageData::ButtonData>& buttons);
+    void Initialization(const std::vector<PageData::ButtonData>& buttons) { ManageButton(buttons); }
     /// For the last page: one button, which shows the reward.
     void Initialization(int currencyValue);
 
@@ -32,14 +37,19 @@ public:
     static void Describe(engine::TypeInfo<Page>& type);
 
     /// The last page has no way out but its reward.
-    void Initialization(const PageData& data, bool lastPage, int currencyValue);
+    void Initialization(const PageData& data, bool lastPage);
     /// One for each body on screen.
     std::vector<std::string> GetAnswers() const;
 
-private:
+    void SetCloseButton(bool show) { m_CloseButton->SetActive(show); }
+    void SetTitle(std::string title);
     void SetSubTitle(const std::vector<std::string>& lines, float height);
-    void SetComponent(const PageData& data);
+    /// A type without a template leaves the page without a body.
+    void SetComponent(PageComponent::ComponentType type, const std::string& question,
+                      const std::vector<std::string>& answers);
+    void SetButtonsFlow(const std::vector<PageData::ButtonData>& buttons, bool lastPage);
 
+private:
     engine::Ref<engine::SceneObject> m_CloseButton;
     engine::Ref<engine::Label> m_Title;
     engine::Ref<engine::Label> m_SubTitle;

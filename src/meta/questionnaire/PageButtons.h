@@ -8,7 +8,7 @@
 namespace engine {
 class Button;
 class Label;
-}
+}  // namespace engine
 
 namespace sablewing::QXJ {
 
@@ -20,7 +20,9 @@ public:
     static void Describe(engine::TypeInfo<ButtonStatus>& type);
 
     void SetStatus(Status status, bool interactable);
-    void Initialization(bool active, bool interactable) { SetStatus(active ? Status::Active : Status::NoActive, interactable); }
+    void Initialization(bool active, bool interactable) {
+        SetStatus(active ? Status::Active : Status::NoActive, interactable);
+    }
     void SetStatusToActive(bool interactable) { SetStatus(Status::Active, interactable); }
     void SetStatusToNoActive(bool interactable) { SetStatus(Status::NoActive, interactable); }
 
@@ -35,6 +37,7 @@ class ButtonDisplay final : public engine::Component {
 public:
     static void Describe(engine::TypeInfo<ButtonDisplay>& type);
 
+    void Initialization(const std::string& title) { SetTitle(title); }
     void SetTitle(const std::string& title);
 
 private:

@@ -20,14 +20,18 @@ void PageComponent::HandleCreate() {
 }
 
 void PageComponent::Initialization(const std::string& question, const std::vector<std::string>& answers) {
-    m_Question->SetText(question);
+    SetQuestion(question);
     SetAnswers(answers);
+}
+
+void PageComponent::SetQuestion(const std::string& question) {
+    m_Question->SetText(question);
 }
 
 void PageComponent::SetAnswers(const std::vector<std::string>& answers) {
     for (const std::string& answer : answers) {
         const auto& button = engine::Instantiate(*m_ButtonAnswerTemplate, {.parent = m_ButtonAnswerContainer});
-        button.GetComponent<ButtonDisplay>()->SetTitle(answer);
+        button.GetComponent<ButtonDisplay>()->Initialization(answer);
         button.GetComponent<ButtonStatus>()->Initialization(false, true);
     }
 }

@@ -28,6 +28,7 @@ public:
 
 private:
     void HandleCreate() override;
+    void SetQuestion(const std::string& question);
     void SetAnswers(const std::vector<std::string>& answers);
 
     engine::Ref<engine::Label> m_Question;

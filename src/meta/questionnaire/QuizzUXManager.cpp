@@ -26,9 +26,13 @@ void SendToGoogle::Describe(engine::TypeInfo<SendToGoogle>& type) {
 }
 
 void SendToGoogle::Send(const std::vector<std::string>& answers) const {
-    if (m_Url.empty()) return;
+    if (!m_Url.empty()) Post(answers);
+}
+
+void SendToGoogle::Post(const std::vector<std::string>& answers) const {
     engine::HttpFields fields;
-    for (std::size_t i = 0; i < std::min(answers.size(), m_FieldIds.size()); ++i) fields.emplace_back(m_FieldIds[i], answers[i]);
+    for (std::size_t i = 0; i < std::min(answers.size(), m_FieldIds.size()); ++i)
+        fields.emplace_back(m_FieldIds[i], answers[i]);
     engine::App().GetNetwork().Send(engine::HttpRequest::Form(m_Url, fields));
 }
 
@@ -45,6 +49,7 @@ void QuizzUXManager::Describe(engine::TypeInfo<QuizzUXManager>& type) {
 }
 
 void QuizzUXManager::Initialization() {
+    SetInstance(this);  // The page asks for it, and an inactive one would not be found.
     m_FirstOpen = false;
     ResetValue();
     Continue(false);
@@ -63,13 +68,14 @@ void QuizzUXManager::ComputeAnswers() {
 void QuizzUXManager::Next() {
     ButtonClicked();
     const PageData& page = *m_Pages[m_CurrentIndex++];
-    m_Page->Initialization(page, m_CurrentIndex == m_Pages.size(), m_CurrencyValue);
+    m_Page->Initialization(page, m_CurrentIndex == m_Pages.size());
 }
 
 void QuizzUXManager::Finish() {
     EndForGood();
     m_SendToGoogle->Send(m_Answers);
-    CurrenciesManager::Instance()->CoinManager().InstantiateCurrency(m_CurrencyValue, CoinManager::SpawnCoinType::Huge, true, m_CurrencyButton->Position());
+    CurrenciesManager::Instance()->CoinManager().InstantiateCurrency(m_CurrencyValue, CoinManager::SpawnCoinType::Huge,
+                                                                     true, m_CurrencyButton->Position());
     Invoke("Close", m_HideDelay, [this] { Close(); });
 }
 

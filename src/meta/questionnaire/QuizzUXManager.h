@@ -21,6 +21,9 @@ public:
 
     std::string m_Url;                    ///< While it is empty, nothing is sent.
     std::vector<std::string> m_FieldIds;  ///< In the order of the answers.
+
+private:
+    void Post(const std::vector<std::string>& answers) const;
 };
 
 /// Leads through the questionnaire's pages. The player can finish it for a reward, put it off, or refuse it for good.

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "core/collections/CollectionExtensions.h"
-#include "engine/math/Random.h"
 #include "engine/ui/Label.h"
 #include "meta/currency/CurrenciesManager.h"
 #include "meta/preview/ShopCharacterSkin.h"
@@ -15,6 +13,7 @@
 #include "meta/shop/SkinSelector.h"
 #include "meta/shop/SkinUnlockButton.h"
 #include "meta/shop/Tab.h"
+#include "meta/shop_package/Roulette.h"
 #include "run/flow/Coins.h"
 #include "run/flow/GameManager.h"
 #include "run/flow/Library.h"
@@ -26,6 +25,7 @@ namespace sablewing::QXJ {
 
 using engine::Ref;
 using Tarnwell::sdk::GameAnalytics;
+using Tarnwell::Shop::Roulette;
 
 namespace {
 
@@ -42,16 +42,6 @@ void PreviewEquipped(SkinType type) {
     } else {
         stage->ShopPetSkin().Initialize(library->GetLoadedPetSkin());
     }
-}
-
-/// The places of all cells but the current one, shuffled.
-std::vector<int> CreateRandomIndexList(std::span<const Ref<SkinSelector>> cells, Ref<SkinSelector> current) {
-    std::vector<int> indices;
-    for (int i = 0; i < std::ssize(cells); ++i) {
-        if (cells[i] != current) indices.push_back(i);
-    }
-    CollectionExtensions::Shuffle(indices);
-    return indices;
 }
 
 }  // namespace
@@ -74,7 +64,8 @@ void ShopUI::Describe(engine::TypeInfo<ShopUI>& type) {
 }
 
 void ShopUI::HandleCreate() {
-    for (auto* cheat : {&GameManager::OnBodySkinUpdated, &GameManager::OnNeckSkinUpdated, &GameManager::OnPetSkinUpdated}) {
+    for (auto* cheat :
+         {&GameManager::OnBodySkinUpdated, &GameManager::OnNeckSkinUpdated, &GameManager::OnPetSkinUpdated}) {
         cheat->Subscribe(this, &ShopUI::Initialization);
     }
 }
@@ -87,12 +78,14 @@ void ShopUI::HandleEnable() {
 
     for (const auto& tab : m_CurrentTabs) tab->OnButtonSelected.Subscribe(this, &ShopUI::Tab_OnButtonSelected);
     m_CoinsRewardedAdButton->OnRewardedAdCompleted.Subscribe(this, &ShopUI::BaseRewardedAd_onAfterClose);
-    CurrenciesManager::Instance()->CoinManager().OnAllSpritesReachedDestination.Subscribe(this, &ShopUI::UpdateUnlockSkinButton);
+    CurrenciesManager::Instance()->CoinManager().OnAllSpritesReachedDestination.Subscribe(
+        this, &ShopUI::UpdateUnlockSkinButton);
     Coins::onChanged.Subscribe(this, &ShopUI::UpdateDot);
     Initialization();
 
     if (Data& data = Data::Current(); std::exchange(data.IsShopFirstAccess, false)) {
-        engine::Service<GameAnalytics>().NewProgressionEvent(Tarnwell::sdk::ProgressionStatus::Complete, {std::string(ANALYTICS_SHOP_FIRST_ACCESS_NAME)}, data.level);
+        engine::Service<GameAnalytics>().NewProgressionEvent(
+            Tarnwell::sdk::ProgressionStatus::Complete, {std::string(ANALYTICS_SHOP_FIRST_ACCESS_NAME)}, data.level);
     }
 }
 
@@ -142,7 +135,8 @@ void ShopUI::SetUpSkinSelectors() {
     const Tab& tab = *m_CurrentTab;
     const int selected = std::max(EquippedSkin(tab.SkinType()), 0);
     for (int i = 0; i < std::ssize(m_SkinSelectors); ++i) {
-        m_SkinSelectors[i]->Initialization(tab.SkinType(), i, tab._SkinAssets().at(i), tab._SkinsData().at(i), i == selected);
+        m_SkinSelectors[i]->Initialization(tab.SkinType(), i, tab._SkinAssets().at(i), tab._SkinsData().at(i),
+                                           i == selected);
     }
 }
 
@@ -161,7 +155,8 @@ void ShopUI::OnClickRewardedButton() {
 
 void ShopUI::BaseRewardedAd_onAfterClose(bool rewarded) {
     if (!rewarded || GameManager::Instance()->GetState() != State::SKIN) return;
-    CurrenciesManager::Instance()->CoinManager().InstantiateCurrency(Library::Instance()->m_ShopCoinsRewarded, CoinManager::SpawnCoinType::Huge, true);
+    CurrenciesManager::Instance()->CoinManager().InstantiateCurrency(Library::Instance()->m_ShopCoinsRewarded,
+                                                                     CoinManager::SpawnCoinType::Huge, true);
 }
 
 ShopUI::Cells ShopUI::ComputeSkinWithoutComingSoon() const {
@@ -174,6 +169,11 @@ ShopUI::Cells ShopUI::ComputeSkinLocked() const {
     Cells cells = ComputeSkinWithoutComingSoon();
     std::erase_if(cells, [](const auto& cell) { return cell->IsUnlocked(); });
     return cells;
+}
+
+int ShopUI::GetIndexInSkinSelectors(Ref<SkinSelector> cell) const {
+    const auto found = std::ranges::find(m_SkinSelectors, cell);
+    return found == m_SkinSelectors.end() ? 0 : static_cast<int>(found - m_SkinSelectors.begin());
 }
 
 int ShopUI::CurrentPrice() const {
@@ -197,24 +197,21 @@ void ShopUI::UnlockRandomSkin() {
     m_SkinUnlockRoutine = StartRoutine(C_UnlockRandomSkin(locked));
 }
 
-/// Hops ever more slowly, and visits every other cell before it repeats one.
 engine::Routine ShopUI::C_UnlockRandomSkin(Cells locked) {
-    std::vector<int> picks;
-    float lastHop = 0;
-    float interval = m_UnlockRandomDefaultOffset;
-    for (float elapsed = 0; elapsed < m_UnlockRandomDuration; elapsed += engine::Time::Delta()) {
-        if (elapsed > lastHop + interval) {
-            if (picks.empty()) picks = CreateRandomIndexList(locked, m_RouletteCell);
-            const auto pick = picks.begin() + engine::Random().Range(0, static_cast<int>(picks.size()));
-            m_RouletteCell = locked[*pick];
-            picks.erase(pick);
+    Roulette roulette(m_UnlockRandomDuration, m_UnlockRandomDefaultOffset, m_UnlockRandomOffsetCurve,
+                      [&] { return CreateRandomIndexList(locked, m_RouletteCell); });
+    while (!roulette.IsOver()) {
+        if (const auto place = roulette.Step(engine::Time::Delta())) {
+            m_RouletteCell = locked.at(*place);
             m_RouletteCell->FakeSelected();
-            lastHop += interval;
-            interval += m_UnlockRandomOffsetCurve.Evaluate(elapsed / m_UnlockRandomDuration);
         }
         co_await engine::NextFrame();
     }
     FinishRoulette();
+}
+
+std::vector<int> ShopUI::CreateRandomIndexList(const Cells& cells, Ref<SkinSelector> current) {
+    return Roulette::OtherPlaces(cells, current);
 }
 
 void ShopUI::FinishRoulette() {
@@ -224,7 +221,7 @@ void ShopUI::FinishRoulette() {
 
 void ShopUI::UnlockSkin(SkinSelector& cell) {
     cell.RandomUnlockPicked();
-    m_CurrentTab->UpdateSkinData(cell.SkinIndex());
+    m_CurrentTab->UpdateSkinData(GetIndexInSkinSelectors(cell));
     UpdateUnlockSkinButton();
     cell.RealSelected();
     UpdateDot();

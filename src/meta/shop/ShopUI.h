@@ -50,23 +50,26 @@ private:
 
     Cells ComputeSkinWithoutComingSoon() const;
     Cells ComputeSkinLocked() const;
+    /// 0 for a cell that is not in the row.
+    int GetIndexInSkinSelectors(engine::Ref<SkinSelector> cell) const;
     int CurrentPrice() const;
 
     engine::Routine C_UnlockRandomSkin(Cells locked);
+    static std::vector<int> CreateRandomIndexList(const Cells& cells, engine::Ref<SkinSelector> current);
     /// Grants the skin on which a running roulette stands: it has been paid for.
     void FinishRoulette();
     void UnlockSkin(SkinSelector& cell);
     void BlockInput(bool block);
 
-    float m_UnlockRandomDuration = 0;       ///< Seconds that the roulette runs.
-    float m_UnlockRandomDefaultOffset = 0;  ///< Seconds to its first hop.
+    float m_UnlockRandomDuration = 0;                                   ///< Seconds that the roulette runs.
+    float m_UnlockRandomDefaultOffset = 0;                              ///< Seconds to its first hop.
     engine::Curve m_UnlockRandomOffsetCurve = engine::Curve::Linear();  ///< Seconds that each hop adds to the next.
     engine::Ref<Tarnwell::Widgets::RewardedAdButton> m_CoinsRewardedAdButton;
     engine::Ref<SkinUnlockButton> m_SkinUnlockButton;
     std::vector<engine::Ref<engine::Label>> m_CoinsRewardedTexts;
     std::vector<engine::Ref<Tab>> m_Tabs;
-    std::vector<engine::Ref<Tab>> m_TabsRemote;  ///< With the pets, for the remote switch "pet".
-    engine::Ref<engine::SceneObject> m_OngletZoneShop;           ///< The bar that holds `m_Tabs`.
+    std::vector<engine::Ref<Tab>> m_TabsRemote;         ///< With the pets, for the remote switch "pet".
+    engine::Ref<engine::SceneObject> m_OngletZoneShop;  ///< The bar that holds `m_Tabs`.
     engine::Ref<engine::SceneObject> m_OngletZoneShopRemote;
     Cells m_SkinSelectors;
     engine::Ref<NotifyDot> m_NotifyDot;

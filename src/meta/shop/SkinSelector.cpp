@@ -38,18 +38,23 @@ void SkinSelector::SkinSelector_OnButtonSelected(SkinSelector& cell) {
     if (&cell != this && std::exchange(m_IsSelected, false)) ActiveVisual();
 }
 
-void SkinSelector::Initialization(SkinType skinType, int skinIndex, std::shared_ptr<SkinAsset> skin, bool unlock, bool selected) {
+void SkinSelector::Initialization(SkinType skinType, int skinIndex, std::shared_ptr<SkinAsset> skin, bool unlock,
+                                  bool selected) {
     m_SkinType = skinType;
     m_SkinIndex = skinIndex;
     skinAsset = std::move(skin);
     m_IsUnlocked = unlock;
-    m_IsComingSoon = skinAsset->m_ComingSoon;
     m_IsSelected = selected;
 
-    m_Button->SetInteractable(!m_IsComingSoon);
+    ComingSoon(skinAsset->m_ComingSoon);
     m_VisualSkin->SetSprite(skinAsset->m_ShopSprite);
     ActiveVisual();
     if (selected && !unlock && !m_IsComingSoon) FakeSelected();
+}
+
+void SkinSelector::ComingSoon(bool isComingSoon) {
+    m_IsComingSoon = isComingSoon;
+    m_Button->SetInteractable(!isComingSoon);
 }
 
 void SkinSelector::ActiveVisual() {
@@ -78,7 +83,8 @@ void SkinSelector::FakeSelected() {
     const auto stage = SkinRecorderManager::Instance();
     switch (m_SkinType) {
         case SkinType::Character:
-            stage->ShopCharacterSkin().InitializeCharacterSkinWithDarkMaterial(dynamic_cast<CharacterSkinAsset&>(*skinAsset));
+            stage->ShopCharacterSkin().InitializeCharacterSkinWithDarkMaterial(
+                dynamic_cast<CharacterSkinAsset&>(*skinAsset));
             break;
         case SkinType::Ring:
             stage->ShopCharacterSkin().InitializeRingSkinWithDarkMaterial(dynamic_cast<RingSkinAsset&>(*skinAsset));

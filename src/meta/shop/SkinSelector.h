@@ -8,7 +8,7 @@
 namespace engine {
 class Button;
 class Image;
-}
+}  // namespace engine
 
 namespace sablewing::QXJ {
 
@@ -40,6 +40,7 @@ private:
     void HandleDisable() override;
     void SkinSelector_OnButtonSelected(SkinSelector& cell);
 
+    void ComingSoon(bool isComingSoon);
     void Selected();
     void ActiveVisual();
     void ButtonPress_UnLock();

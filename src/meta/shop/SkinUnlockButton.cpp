@@ -14,7 +14,7 @@ void SkinUnlockButton::Describe(engine::TypeInfo<SkinUnlockButton>& type) {
     type.Field("m_PriceText", &SkinUnlockButton::m_PriceText);
 }
 
-void SkinUnlockButton::ChangeButtonAspect(bool isAvailable) {
+void SkinUnlockButton::ActiveClaimAdsButton(bool isAvailable) {
     m_VisualOn->SetActive(isAvailable);
     m_VisualOff->SetActive(!isAvailable);
 }

@@ -14,10 +14,12 @@ public:
     static void Describe(engine::TypeInfo<SkinUnlockButton>& type);
 
     /// Available means that a locked skin remains.
-    void ChangeButtonAspect(bool isAvailable);
+    void ChangeButtonAspect(bool isAvailable) { ActiveClaimAdsButton(isAvailable); }
     void ChangePriceAspect(int newPrice);
 
 private:
+    void ActiveClaimAdsButton(bool isAvailable);
+
     engine::Color m_defaultColor = engine::WHITE;
     engine::Color m_NoCoinsColor{1, 0, 0, 1};  ///< Of a price that the player cannot pay.
     engine::Ref<engine::SceneObject> m_VisualOn;

@@ -1,10 +1,9 @@
 #include "meta/shop_package/CurrencyTabs.h"
 
-#include "core/collections/CollectionExtensions.h"
 #include "core/controls/ControlManager.h"
-#include "engine/math/Random.h"
 #include "engine/ui/Label.h"
 #include "meta/shop_package/BuyButtons.h"
+#include "meta/shop_package/Roulette.h"
 #include "meta/shop_package/SkinButton.h"
 #include "meta/templates/BaseDataManager.h"
 #include "meta/templates/HostServices.h"
@@ -42,7 +41,8 @@ void BaseShopCurrencyTab::Initialize(CanvasShop& shop) {
 void BaseShopCurrencyTab::RewardedAdButton_OnClick() {
     // A click that started no video leaves its listener behind, which would pay the next video twice.
     StopAwaitingVideo();
-    m_RewardedAdButton->OnRewardedAdCompleted.Subscribe(this, &BaseShopCurrencyTab::RewardedAdButton_OnRewardedAdCompleted);
+    m_RewardedAdButton->OnRewardedAdCompleted.Subscribe(this,
+                                                        &BaseShopCurrencyTab::RewardedAdButton_OnRewardedAdCompleted);
 }
 
 void BaseShopCurrencyTab::StopAwaitingVideo() {
@@ -82,21 +82,13 @@ void BaseShopCurrencyTab::BuySkin() {
 engine::Routine BaseShopCurrencyTab::CO_UnlockRandomSkin(Cells cells) {
     ControlManager::Instance().AddLock(CONTROL_LOCK_ID);
     engine::Ref<SkinButton> current = cells.front();
-    std::vector<int> pool;
-    float lastHop = 0;
-    float gap = m_UnlockRandomDefaultOffset;
-
-    for (float elapsed = 0; elapsed < m_UnlockRandomDuration;) {
-        if (elapsed > lastHop + gap) {
-            if (pool.empty()) pool = CreateRandomIndexList(cells, current);
-            const auto drawn = pool.begin() + engine::Random().Range(0, static_cast<int>(pool.size()));
-            current = cells.at(*drawn);
-            pool.erase(drawn);
+    Roulette roulette(m_UnlockRandomDuration, m_UnlockRandomDefaultOffset, m_UnlockRandomOffsetCurve,
+                      [&] { return CreateRandomIndexList(cells, current); });
+    while (!roulette.IsOver()) {
+        if (const auto place = roulette.Step(engine::Time::Delta())) {
+            current = cells.at(*place);
             SkinButtonClicked(*current);
-            lastHop += gap;
-            gap += m_UnlockRandomOffsetCurve.Evaluate(elapsed / m_UnlockRandomDuration);
         }
-        elapsed += engine::Time::Delta();
         co_await engine::NextFrame();
     }
     UnlockSkin(*current);
@@ -112,12 +104,7 @@ BaseShopTab::Cells BaseShopCurrencyTab::ComputeLockedSkin(const Cells& cells) co
 }
 
 std::vector<int> BaseShopCurrencyTab::CreateRandomIndexList(const Cells& cells, engine::Ref<SkinButton> current) const {
-    std::vector<int> indices;
-    for (int i = 0; i < std::ssize(cells); ++i) {
-        if (cells[i] != current) indices.push_back(i);
-    }
-    CollectionExtensions::Shuffle(indices);
-    return indices;
+    return Roulette::OtherPlaces(cells, current);
 }
 
 void BaseShopCurrencyTab::UnlockSkin(SkinButton& cell) {

@@ -23,7 +23,8 @@ engine::Ref<BaseSkin> BaseSkinPreview::NeedUpdateVisual(int skinId) const {
 }
 
 void DefaultSkinPreview::Start() {
-    SkinManager::Instance()->OnSkinChanged.Subscribe(this, [this](int id) { UpdateVisual(*SkinManager::Instance()->GetSkin(id)); });
+    SkinManager::Instance()->OnSkinChanged.Subscribe(
+        this, [this](int id) { UpdateVisual(*SkinManager::Instance()->GetSkin(id)); });
 }
 
 void DefaultSkinPreview::Show() {
@@ -49,7 +50,7 @@ void DefaultSkinPreview::HideVisual() {
 void SkinPreviewManager::HandleCreate() {
     auto& previews = m_SkinUnlockMethodBaseSkinPreviews;
     for (const auto& preview : Object().GetComponentsInChildren<BaseSkinPreview>()) {
-        if (!previews.ContainsKey(preview->UnlockMethod())) previews.Add(preview->UnlockMethod(), preview);
+        if (!previews.ContainsKey(preview->SkinUnlockMethod())) previews.Add(preview->SkinUnlockMethod(), preview);
     }
 }
 

@@ -23,10 +23,10 @@ public:
     /// Turns what is shown into a silhouette.
     virtual void HideVisual() = 0;
 
-    SkinUnlockMethod UnlockMethod() const { return m_SkinUnlockMethod; }
+    Shop::SkinUnlockMethod SkinUnlockMethod() const { return m_SkinUnlockMethod; }
 
 protected:
-    SkinUnlockMethod m_SkinUnlockMethod = SkinUnlockMethod::ByDefault;
+    Shop::SkinUnlockMethod m_SkinUnlockMethod = Shop::SkinUnlockMethod::ByDefault;
     engine::Ref<engine::Camera> m_Camera;
     std::shared_ptr<engine::Material> m_HiddenPreviewMaterial;
     engine::Ref<engine::SceneObject> m_PlaceToSpawnSkinPreview;

@@ -92,7 +92,7 @@ public:
 
     void Claim() override { engine::Ref<BaseSkin>(m_Skin.get())->Unlock(); }
 
-    const std::shared_ptr<BaseSkin>& GetSkin() const { return m_Skin; }
+    const std::shared_ptr<BaseSkin>& Skin() const { return m_Skin; }
     void SetSkin(std::shared_ptr<BaseSkin> skin) { m_Skin = std::move(skin); }
 
 private:

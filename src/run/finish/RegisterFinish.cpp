@@ -13,6 +13,7 @@
 #include "run/finish/SizeObjectiveAsset.h"
 #include "run/finish/SizeUI.h"
 #include "run/finish/SizeUIManager.h"
+#include "run/finish/SpeechBubble.h"
 #include "run/finish/WinView.h"
 
 namespace sablewing::QXJ {
@@ -21,6 +22,8 @@ void RegisterFinish(engine::Registry& registry) {
     // Labels follow the camera's pose of this frame, not of the last.
     registry.Add<WinView>().After<CameraManager>(engine::Hook::LateUpdate);
     registry.Add<SizeUIManager>().After<WinView>(engine::Hook::LateUpdate);
+    registry.Add<SpeechBubble>().After<SizeUIManager>(engine::Hook::LateUpdate);
+    registry.Add<FinishFog>().After<CameraManager>(engine::Hook::LateUpdate);
     registry.Add<ShrinkNearCamera>().After<CameraManager>(engine::Hook::LateUpdate);
     registry.Add<SizeObjectiveAsset>().InFolder("assets/monuments");
     registry.Add<FinishLineBehaviour>();

@@ -75,15 +75,6 @@ void GameManager::SetCurrentLevel(int level) {
     Instance()->InMenu();
 }
 
-void InputManager::HandleCreate() {
-    instance = this;
-    ControlManager::Instance().AddControllable(this);
-}
-
-void InputManager::Update() {
-    ControlManager::Instance().ManualUpdate();
-}
-
 void LevelManager::HandleCreate() {
     StateManager::Instance()->UpdateStateChange.Subscribe(this, &LevelManager::LoadLevel);
 }

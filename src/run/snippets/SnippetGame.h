@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/controls/SimpleGameControls.h"
+#include "run/flow/InputPump.h"
 #include "run/flow/LevelBasedGameManager.h"
 
 /// The smallest complete game on the older template layer. Content names its classes `Snippets.GameManager` and so on.
@@ -35,22 +36,7 @@ private:
     Tarnwell::Controls::SimpleGameControls m_GameControls;
 };
 
-/// Pumps the input hub, for a scene without the game manager, which does so too.
-class InputManager final : public engine::Component, public Tarnwell::Controls::IControllable {
-public:
-    static inline engine::Ref<InputManager> instance;
-
-    void ResetInputs() override {}
-    void NotifyInputPressed(int, engine::Vec2, float) override {}
-    void NotifyInputMoved(int, engine::Vec2, engine::Vec2, float) override {}
-    void NotifyInputHeld(int, engine::Vec2, float) override {}
-    void NotifyInputReleased(int, engine::Vec2, float) override {}
-    void NotifyAttitudeChanged(engine::Quat, float) override {}
-
-private:
-    void HandleCreate() override;
-    void Update() override;
-};
+class InputManager final : public InputPump<InputManager> {};
 
 class Library final : public Tarnwell::Core::Singletons::SceneSingleton<Library> {
 public:

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "common/RegisterShipped.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "meta/fortune_wheel/FortuneWheelScreen.h"
+#include "meta/leaderboard/TileDisplayer.h"
 #include "meta/templates/SettingsSliderButton.h"
 #include "meta/templates/Skins.h"
 #include "standins/Recorders.h"
@@ -273,8 +276,13 @@ TEST_F(Demo, TheLeaderboardsPlayerScoresAndClimbs) {
     Tap("CloseRanking");
     Tap("OpenRanking");
     Tap("Climb");
-    Tap("Climb", 12);
-    EXPECT_EQ(engine::FindComponent<Leaderboard::DEMO_LeaderboardPlayer>()->GetScore(), 860);
+    Tap("Climb", 12);  // In the middle of the climb.
+    EXPECT_EQ(engine::FindComponent<Leaderboard::DEMO_LeaderboardPlayer>()->GetScore(), 740);
+    std::set<int> ranks;
+    for (const auto& tile : engine::FindComponents<Leaderboard::TileDisplayer>()) ranks.insert(tile->RankPosition());
+    EXPECT_EQ(ranks.size(), 20u);
+    Tap("Climb", 8);
+    EXPECT_THAT(ShownTexts(), Contains("860"));
 }
 
 }  // namespace

@@ -23,8 +23,7 @@ protected:
     static void Inspect(Screens& game, std::string_view screen) {
         SCOPED_TRACE(screen);
         game.Run(1.1f);
-        // Labels that follow something in the level may leave the screen with it.
-        EXPECT_THAT(support::ClippedLabels(), testing::Each(testing::StartsWith("SizeOverlay")));
+        EXPECT_THAT(support::ClippedLabels(), testing::IsEmpty());
         EXPECT_THAT(support::ShownTexts(), testing::Not(testing::Contains(testing::HasSubstr("LOC_ERROR"))));
 
         const auto banner = engine::FindObject("BannerAd/Strip")->GetComponent<engine::RectTransform>();
@@ -89,7 +88,8 @@ TEST_P(Tour, NothingIsClippedOrUnderTheBanner) {
 
 INSTANTIATE_TEST_SUITE_P(Layout, Tour,
                          testing::Values(Device{"en", {540, 960}}, Device{"de", {540, 960}}, Device{"zh", {540, 960}},
-                                         Device{"fr", {720, 960}}, Device{"it", {540, 1260}}, Device{"es", {1080, 1920}}),
+                                         Device{"fr", {720, 960}}, Device{"it", {540, 1260}},
+                                         Device{"es", {1080, 1920}}),
                          [](const auto& test) { return std::string(test.param.language); });
 
 }  // namespace

@@ -106,7 +106,8 @@ TEST(Win, PresentsTheNextLevelsBrickFromTheListInUse) {
         game.Click("CollectButton");
         game.Run(3);
         EXPECT_EQ(game.CurrentState(), State::WIN);
-        EXPECT_EQ(engine::FindObject("Window/Picture")->GetComponent<engine::Image>()->GetSprite()->Name(), pool ? "pool" : "bumper");
+        EXPECT_EQ(engine::FindObject("Window/Picture")->GetComponent<engine::Image>()->GetSprite()->Name(),
+                  pool ? "pool" : "bumper");
         game.Click("NextButton");
         EXPECT_TRUE(game.Reaches(State::MENU));
     }
@@ -155,17 +156,22 @@ TEST(Currencies, AKeyTakenJustBeforeALossStillCounts) {
     EXPECT_EQ(game.TextOf("KeyCounter/Label"), "1/3");
 }
 
-TEST(Currencies, CoinsCountAsTheyLandAndQuittingLandsThem) {
+TEST(Currencies, TheyCountAsTheyLandAndQuittingLandsThem) {
     platform::HeadlessOptions device;
     {
         Screens game;
         device.data = game.Device().data;
+        GameManager::SetKeyCount(1);
         CurrenciesManager::Instance()->CoinManager().InstantiateCurrency(1001, CoinManager::SpawnCoinType::Huge, false);
         ASSERT_TRUE(game.RunUntil([] { return Screens::Saved().coins > 0; }));
         EXPECT_LT(game.Saved().coins, 1001);
+        Key::OnRecoverKey.Raise({0, 1, 60});
+        EXPECT_EQ(game.Saved().KeyCount, 1);
     }
     Screens game({}, std::nullopt, device);
     EXPECT_EQ(game.TextOf("CoinCounter/Label"), "1001");
+    EXPECT_EQ(game.TextOf("KeyCounter/Label"), "2/3");
+    EXPECT_EQ(game.Saved().level, Screens::PLAIN_LEVEL);
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ TEST_F(TemplateRunner, DragsSlideThePawnWithinItsLimitsOrTurnTheRunner) {
 
 TEST_F(TemplateRunner, ARunnerWithoutAPathWinsAtOnceAndOnlyOnce) {
     const auto runner = engine::FindComponent<RunnerTemplate::RunnerBehaviour>();
-    runner->m_Path = nullptr;
+    runner->SetPath(nullptr);
     auto& pathless = engine::Instantiate(*runner);
     engine::DestroyNow(runner->Object());
     app.Step();
