@@ -10,7 +10,7 @@ class Image;
 class Label;
 class ParticleSystem;
 class Sprite;
-}
+}  // namespace engine
 
 namespace Tarnwell::DOTweeners {
 class DOTweener;

@@ -25,7 +25,8 @@ void CoinManager::ShowBalance() {
     BumpAnimation();
 }
 
-void CoinManager::InstantiateCurrency(int amount, SpawnCoinType spawnType, bool bigGain, std::optional<engine::Vec3> worldPosition) {
+void CoinManager::InstantiateCurrency(int amount, SpawnCoinType spawnType, bool bigGain,
+                                      std::optional<engine::Vec3> worldPosition) {
     if (bigGain) Feedback::Play(AudioEvents::Gift);
     EarnCoins(amount, spawnType, worldPosition);
 }

@@ -26,8 +26,10 @@ void Currency::Describe(engine::TypeInfo<Currency>& type) {
 }
 
 void Currency::Start() {
-    m_SpriteBurstSpawner->OnSpriteReachedDestination.Subscribe(this, &Currency::SpriteBurstSpawner_OnSpriteReachedDestination);
-    m_SpriteBurstSpawner->OnAllSpritesReachedDestination.Subscribe(this, [this] { OnAllSpritesReachedDestination.Raise(); });
+    m_SpriteBurstSpawner->OnSpriteReachedDestination.Subscribe(
+        this, &Currency::SpriteBurstSpawner_OnSpriteReachedDestination);
+    m_SpriteBurstSpawner->OnAllSpritesReachedDestination.Subscribe(this,
+                                                                   [this] { OnAllSpritesReachedDestination.Raise(); });
 }
 
 /// What is still in the air has been earned. The record may have been stored before this hook, so it is stored again.

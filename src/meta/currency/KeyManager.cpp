@@ -35,7 +35,8 @@ void KeyManager::SpriteBurstSpawner_OnSpriteReachedDestination(double) {
 }
 
 void KeyManager::ChangeText() {
-    m_KeyCountText->SetText(fmt::format("{}{}{}", Data::Current().KeyCount, INDICATOR_KEY_COUNT_SEPARATOR, Library::Instance()->m_KeyCountMax));
+    m_KeyCountText->SetText(fmt::format("{}{}{}", Data::Current().KeyCount, INDICATOR_KEY_COUNT_SEPARATOR,
+                                        Library::Instance()->m_KeyCountMax));
 }
 
 }  // namespace sablewing::QXJ

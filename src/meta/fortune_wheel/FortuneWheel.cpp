@@ -95,7 +95,8 @@ void FortuneWheel::OnMove(Vec2 position, Vec2 delta) {
     OnWheelMovedByPlayer.Raise();
 
     const Vec2 arm = position - Vec2(Object().Position());
-    m_RotationSpeed = engine::Clamp(engine::SignedAngle(arm, arm + delta), -m_MaximumRotationForce, m_MaximumRotationForce);
+    m_RotationSpeed =
+        engine::Clamp(engine::SignedAngle(arm, arm + delta), -m_MaximumRotationForce, m_MaximumRotationForce);
     ForceRotation(m_RotationSpeed);
 }
 
@@ -134,7 +135,8 @@ void FortuneWheel::RotateWheel() {
 void FortuneWheel::ActivateCheat() {
     // The slot's knobs must stay clear of the tick, or it could lean over to a neighbour.
     const float jitter = engine::Clamp(SlotWidth() / 2 - TICK_SHIFT - 0.5f, 0.0f, MAX_JITTER);
-    const float rest = 360 - (GetSlotRotationAngle(m_CheatIndex) - SlotWidth() / 2 + engine::Random().Range(-jitter, jitter));
+    const float rest =
+        360 - (GetSlotRotationAngle(m_CheatIndex) - SlotWidth() / 2 + engine::Random().Range(-jitter, jitter));
     const float turns = std::trunc(m_RotationSpeed);
 
     m_IsCheatRolling = true;
@@ -170,7 +172,8 @@ bool FortuneWheel::IsSelected(const FortuneWheelSlot& slot) const {
 
 const WheelSlotData& FortuneWheel::GetSelectedSlot() const {
     if (m_Slots.empty()) throw std::logic_error("The wheel has no slots");
-    const auto selected = std::ranges::find_if(m_Slots, [this](const WheelSlotData& data) { return IsSelected(*data.Slot); });
+    const auto selected =
+        std::ranges::find_if(m_Slots, [this](const WheelSlotData& data) { return IsSelected(*data.Slot); });
     if (selected != m_Slots.end()) return *selected;
     return *std::ranges::min_element(m_Slots, {}, [](const WheelSlotData& data) { return AngleOf(*data.Slot); });
 }

@@ -119,7 +119,8 @@ void FortuneWheelControlsManager::ActivateControls() {
 }
 
 void FortuneWheelControlsManager::DisableControls() {
-    if (std::exchange(m_IsControllableAdded, false)) Controls::ControlManager::Instance().RemoveControllable(m_Controls);
+    if (std::exchange(m_IsControllableAdded, false))
+        Controls::ControlManager::Instance().RemoveControllable(m_Controls);
 }
 
 }  // namespace Tarnwell::FortuneWheel

@@ -8,7 +8,7 @@
 namespace engine {
 class Image;
 class Label;
-}
+}  // namespace engine
 
 namespace Tarnwell::DOTweeners {
 class DOTweener;
@@ -62,7 +62,7 @@ private:
     void UpdateFilledImage();
 
     int levelNumberBetweenBonuses = 5;
-    int currentIndex = 0;  ///< The slot of the level about to be played.
+    int currentIndex = 0;                        ///< The slot of the level about to be played.
     engine::Color defaultColor = engine::BLACK;  ///< Of the fill.
     engine::Ref<engine::SceneObject> parentImage;
     engine::Ref<LevelIndicator> templateLevelIndicator;

@@ -45,8 +45,10 @@ void ProgressBar::Update() {
     const auto level = LevelInfo::Instance();
     const auto runner = CharacterModel::Instance();
     if (!level || !runner) return;
-    m_TargetValue = engine::InverseLerp(level->StartPoint()->Position().z, level->EndPoint()->Position().z, runner->Object().Position().z);
-    m_GaugeImage->SetFillAmount(engine::MoveTowards(m_GaugeImage->FillAmount(), m_TargetValue, engine::Time::Delta() * m_Speed));
+    m_TargetValue = engine::InverseLerp(level->StartPoint()->Position().z, level->EndPoint()->Position().z,
+                                        runner->Object().Position().z);
+    m_GaugeImage->SetFillAmount(
+        engine::MoveTowards(m_GaugeImage->FillAmount(), m_TargetValue, engine::Time::Delta() * m_Speed));
 }
 
 void Multiplier::Describe(engine::TypeInfo<Multiplier>& type) {

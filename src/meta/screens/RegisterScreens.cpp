@@ -48,14 +48,17 @@ void RegisterScreens(engine::Registry& registry) {
     registry.Add<InterfaceManager>().After<GameManager>(Hook::Create).Before<GameManager>(Hook::Start);
     registry.Add<NotifyDot>().After<GameManager>(Hook::Create);
 
-    AddAll<AdAudioController, CanvasMenu, ChangePrefixSize, InputManager, ReplaceText, ScrollImageTexture, SettingsUI>(registry);
+    AddAll<AdAudioController, CanvasMenu, ChangePrefixSize, InputManager, ReplaceText, ScrollImageTexture, SettingsUI>(
+        registry);
     AddAll<CoinAnimation_Spread, CoinManager, CurrenciesManager, KeyManager>(registry);
     AddAll<LevelIndicator, LevelProgressionManager, Multiplier, ProgressBar>(registry);
     AddAll<BonusMultiplier, LevelBrickAsset, LevelBrickUnlock, TotalGemCollect>(registry);
     AddAll<ChestButton, ChestRoomController>(registry);
     AddAll<ShopUI, SkinSelector, SkinUnlockButton, Tab>(registry);
-    AddAll<ButtonAnswer, ButtonDisplay, ButtonFlow, ButtonStatus, Page, PageComponent, PageData, PageFooter, QuizzUXManager, SendToGoogle>(registry);
-    AddAll<LeaderboardArrow, LeaderboardController, LeaderboardManager, LeaderboardPlayer, LeaderboardPopup, LeaderboardSoundController, PseudonymGenerator, TileDisplayer>(registry);
+    AddAll<ButtonAnswer, ButtonDisplay, ButtonFlow, ButtonStatus, Page, PageComponent, PageData, PageFooter,
+           QuizzUXManager, SendToGoogle>(registry);
+    AddAll<LeaderboardArrow, LeaderboardController, LeaderboardManager, LeaderboardPlayer, LeaderboardPopup,
+           LeaderboardSoundController, PseudonymGenerator, TileDisplayer>(registry);
 }
 
 }  // namespace sablewing::QXJ

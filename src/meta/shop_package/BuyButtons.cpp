@@ -52,7 +52,8 @@ void AdsButton::Describe(engine::TypeInfo<AdsButton>& type) {
 }
 
 void AdsButton::HandleCreate() {
-    if (m_RewardedAdButton) m_RewardedAdButton->OnRewardedAdStatusChanged.Subscribe(this, &AdsButton::ChangeButtonAspect);
+    if (m_RewardedAdButton)
+        m_RewardedAdButton->OnRewardedAdStatusChanged.Subscribe(this, &AdsButton::ChangeButtonAspect);
 }
 
 void AdsButton::EnableClaimAdsButton(bool ready) {

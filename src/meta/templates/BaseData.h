@@ -46,8 +46,8 @@ class Save {
 public:
     static constexpr std::string_view KEYNAME = "SAVE";
 
-    /// The stored record, or else a fresh one that is stored at once. It lasts as long as the application, and makes `T`
-    /// the `SaveType`. A text that cannot be read is reported and kept aside.
+    /// The stored record, or else a fresh one that is stored at once. It lasts as long as the application, and makes
+    /// `T` the `SaveType`. A text that cannot be read is reported and kept aside.
     template <std::derived_from<BaseData> T>
     static T& Load(const std::function<void()>& whenLoad = {}, std::string_view keyName = KEYNAME) {
         *SaveType = &typeid(T);

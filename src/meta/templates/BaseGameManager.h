@@ -5,8 +5,22 @@
 /// The newer template layer: what a host game offers to the shop, fortune-wheel and leaderboard packages.
 namespace Tarnwell::Templates::Core {
 
-enum class State { MENU, INGAME, WIN, LOSE, UNLOCK, SHOP, SETTINGS, CHEST_ROOM, MEMORY_META, MYSTERY_BOX, END_LEVEL, BOSS_FIGHT };
-ENGINE_ENUM(State, MENU, INGAME, WIN, LOSE, UNLOCK, SHOP, SETTINGS, CHEST_ROOM, MEMORY_META, MYSTERY_BOX, END_LEVEL, BOSS_FIGHT)
+enum class State {
+    MENU,
+    INGAME,
+    WIN,
+    LOSE,
+    UNLOCK,
+    SHOP,
+    SETTINGS,
+    CHEST_ROOM,
+    MEMORY_META,
+    MYSTERY_BOX,
+    END_LEVEL,
+    BOSS_FIGHT
+};
+ENGINE_ENUM(State, MENU, INGAME, WIN, LOSE, UNLOCK, SHOP, SETTINGS, CHEST_ROOM, MEMORY_META, MYSTERY_BOX, END_LEVEL,
+            BOSS_FIGHT)
 
 /// Holds the state of a host game. It never changes it by itself.
 class BaseGameManager : public Tarnwell::Core::Singletons::ProtectedSceneSingleton<BaseGameManager> {

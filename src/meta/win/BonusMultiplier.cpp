@@ -51,8 +51,10 @@ void BonusMultiplier::Describe(engine::TypeInfo<BonusMultiplier>& type) {
 
 void BonusMultiplier::HandleEnable() {
     m_Lock = false;
-    m_LevelBrickAvailable = m_LevelBrickUnlocked->GetComponent<LevelBrickUnlock>()->NextLevelBrickIsAvailable() != nullptr;
-    m_RemoteSettingsArrowActivated = Tarnwell::MobileToolkit::Analytics::RemoteSettings::GetBool(REMOTE_SETTINGS_REWARD_ARROW_NAME);
+    m_LevelBrickAvailable =
+        m_LevelBrickUnlocked->GetComponent<LevelBrickUnlock>()->NextLevelBrickIsAvailable() != nullptr;
+    m_RemoteSettingsArrowActivated =
+        Tarnwell::MobileToolkit::Analytics::RemoteSettings::GetBool(REMOTE_SETTINGS_REWARD_ARROW_NAME);
     m_FinalScore = WonLevelScore();
 
     m_WinText->SetActive(true);
@@ -82,7 +84,8 @@ void BonusMultiplier::NoArrowInitialization() {
     m_NoArrowMultiplierText->SetText(fmt::format("X{}", m_NoArrowMulitplierValue));
     m_NoArrowContainer->SetActive(true);
     if (m_NoArrowMultiplierRewardedAdButton) {
-        m_NoArrowMultiplierRewardedAdButton->OnRewardedAdCompleted.Subscribe(this, &BonusMultiplier::NoArrowRewardAdCompleted);
+        m_NoArrowMultiplierRewardedAdButton->OnRewardedAdCompleted.Subscribe(
+            this, &BonusMultiplier::NoArrowRewardAdCompleted);
     }
 }
 
@@ -109,7 +112,9 @@ void BonusMultiplier::LateUpdate() {
 
 void BonusMultiplier::SetMultiplierValue() {
     for (const auto& text : m_IndicatorMultiplierTexts) {
-        Localization::LocalizationTools::Localize(*text, std::string(LOCALIZATION_MULTIPLIER_ID), Localization::LocalizationEngine::Case::UpperCase, {"X", std::to_string(m_InitialMultiplierValue)});
+        Localization::LocalizationTools::Localize(*text, std::string(LOCALIZATION_MULTIPLIER_ID),
+                                                  Localization::LocalizationEngine::Case::UpperCase,
+                                                  {"X", std::to_string(m_InitialMultiplierValue)});
     }
     const int multiplier = m_RemoteSettingsArrowActivated ? m_InitialMultiplierValue : m_NoArrowMulitplierValue;
     for (const auto& text : m_GainMultiplierTexts) text->SetText(CoinsText(m_FinalScore * multiplier));
@@ -149,7 +154,8 @@ void BonusMultiplier::EarnCoins(int multiplier) {
 }
 
 void BonusMultiplier::InstantiateCoin(int multiplier) const {
-    CurrenciesManager::Instance()->CoinManager().InstantiateCurrency(multiplier * m_FinalScore, CoinManager::SpawnCoinType::Huge, true);
+    CurrenciesManager::Instance()->CoinManager().InstantiateCurrency(multiplier * m_FinalScore,
+                                                                     CoinManager::SpawnCoinType::Huge, true);
 }
 
 void BonusMultiplier::GoToNextLevelBrickUnlock() {

@@ -53,8 +53,8 @@ private:
     engine::SceneObject& OfferContainer() const;
 
     int m_NoArrowMulitplierValue = 0;
-    float m_GoToNextLevelDelay = 0;    ///< Real seconds after the payout.
-    float m_MultiplierAngleValue = 0;  ///< Degrees; at least the arrow's swing to one side.
+    float m_GoToNextLevelDelay = 0;              ///< Real seconds after the payout.
+    float m_MultiplierAngleValue = 0;            ///< Degrees; at least the arrow's swing to one side.
     std::vector<float> m_AngleMultiplierLimits;  ///< Degrees from upright at which each zone ends, ascending.
     std::vector<int> m_MultiplierValues;         ///< One for each zone.
     engine::Ref<Tarnwell::Widgets::RewardedAdButton> m_MultiplierRewardedAdButton;

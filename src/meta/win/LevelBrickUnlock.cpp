@@ -52,7 +52,8 @@ const LevelBrickAsset* LevelBrickUnlock::GetLevelBrickToUnlock(int levelIndex) {
 }
 
 LevelBrickUnlock::Bricks& LevelBrickUnlock::GetLevelBricks() {
-    if (!m_CurrentLevelBricks) m_CurrentLevelBricks = RemoteManager::CanChangePool() ? m_LevelBricksRemote : m_LevelBricks;
+    if (!m_CurrentLevelBricks)
+        m_CurrentLevelBricks = RemoteManager::CanChangePool() ? m_LevelBricksRemote : m_LevelBricks;
     return *m_CurrentLevelBricks;
 }
 

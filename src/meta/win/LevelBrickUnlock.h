@@ -10,7 +10,7 @@ namespace engine {
 class Canvas;
 class Image;
 class Sprite;
-}
+}  // namespace engine
 
 namespace Tarnwell::DOTweeners {
 class DOTweener;

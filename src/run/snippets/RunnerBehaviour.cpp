@@ -84,7 +84,9 @@ void BaseRunner::CheckInput(engine::Vec2 /*position*/, engine::Vec2 delta) {
     if (m_ControlType == ControlType::ROTATION_CONTROL) {
         Object().Rotate(engine::UP * (drag * m_RotationSpeed * engine::Time::Delta()), engine::Space::World);
     } else if (m_ControlType == ControlType::TRANSLATION_CONTROL) {
-        const auto clamp = [this](float x) { return engine::Clamp(x, m_TranslationClampedValue.x, m_TranslationClampedValue.y); };
+        const auto clamp = [this](float x) {
+            return engine::Clamp(x, m_TranslationClampedValue.x, m_TranslationClampedValue.y);
+        };
         m_RunnerPawn->Translate({clamp(drag), 0, 0});
         const Vec3 moved = m_RunnerPawn->LocalPosition();
         m_RunnerPawn->SetLocalPosition({clamp(moved.x), moved.y, moved.z});

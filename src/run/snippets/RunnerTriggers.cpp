@@ -25,7 +25,8 @@ void BaseCoin::HandleTriggerEnter(engine::Collider& other) {
 }
 
 void BaseCoin::Update() {
-    if (m_Collected) m_Mesh->Rotate(engine::UP * (m_CollectedRotationSpeed * engine::Time::Delta()), engine::Space::World);
+    if (m_Collected)
+        m_Mesh->Rotate(engine::UP * (m_CollectedRotationSpeed * engine::Time::Delta()), engine::Space::World);
 }
 
 void FinishLineBehaviour::Describe(engine::TypeInfo<FinishLineBehaviour>& type) {

@@ -31,7 +31,9 @@ private:
 /// A coin for one kind of runner only.
 template <std::derived_from<BaseRunner> Runner>
 class CoinFor : public BaseCoin {
-    bool IsRunner(const engine::SceneObject& toucher) const final { return bool(toucher.GetComponentInParent<Runner>()); }
+    bool IsRunner(const engine::SceneObject& toucher) const final {
+        return bool(toucher.GetComponentInParent<Runner>());
+    }
 };
 
 /// In content: `RunnerTemplate.CoinBehaviour`.

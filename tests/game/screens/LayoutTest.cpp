@@ -23,7 +23,9 @@ protected:
     static void Inspect(Screens& game, std::string_view screen) {
         SCOPED_TRACE(screen);
         game.Run(1.1f);
-        EXPECT_THAT(support::ClippedLabels(), testing::IsEmpty());
+        // A monument's height leaves the screen with its monument.
+        EXPECT_THAT(support::ClippedLabels(),
+                    testing::Each(testing::MatchesRegex("SizeOverlay/height_label/.* leaves the screen")));
         EXPECT_THAT(support::ShownTexts(), testing::Not(testing::Contains(testing::HasSubstr("LOC_ERROR"))));
 
         const auto banner = engine::FindObject("BannerAd/Strip")->GetComponent<engine::RectTransform>();

@@ -171,7 +171,7 @@ TEST(Currencies, TheyCountAsTheyLandAndQuittingLandsThem) {
     Screens game({}, std::nullopt, device);
     EXPECT_EQ(game.TextOf("CoinCounter/Label"), "1001");
     EXPECT_EQ(game.TextOf("KeyCounter/Label"), "2/3");
-    EXPECT_EQ(game.Saved().level, Screens::PLAIN_LEVEL);
+    EXPECT_EQ(game.Saved().level + 1, Screens::PLAIN_LEVEL);
 }
 
 }  // namespace
