@@ -10,6 +10,7 @@
 #include "presentation/audio/AudioManager.h"
 #include "run/character/CharacterNeckController.h"
 #include "run/flow/AudioEvents.h"
+#include "run/flow/DataRepair.h"
 #include "run/flow/Library.h"
 #include "run/pet/PetModel.h"
 #include "services/ads/AdManager.h"
@@ -64,7 +65,7 @@ void GameManager::Describe(engine::TypeInfo<GameManager>& type) {
 void GameManager::HandleCreate() {
     InitializeGameType(InterfaceManager::Instance());
 
-    data = Brackenmill::SaveSystem::Save::Load<Data>();
+    data = LoadRepairedData();
     FillIfEmpty(data->CharacterSkinsUnlocked, 1);
     FillIfEmpty(data->RingSkinsUnlocked, 1);
     FillIfEmpty(data->PetSkinsUnlocked, 0);

@@ -1,0 +1,113 @@
+// A damaged content file is refused with an error that names a file, or else it is fit for use.
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include "common/RegisterShipped.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Sprite.h"
+#include "support/Mutator.h"
+#include "support/TestApp.h"
+
+namespace {
+
+using support::TestApp;
+
+/// Leaves room for what the address sanitizer holds back.
+constexpr long MAX_GROWTH_KILOBYTES = 1'000'000;
+
+long PeakKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+void JustLoad(TestApp&, const std::string&) {}
+
+void Listen(TestApp&, const std::string& path) {
+    const auto& samples = engine::LoadAsset<engine::AudioClip>(path)->Samples()->samples;
+    EXPECT_TRUE(std::ranges::all_of(samples, [](float sample) { return std::abs(sample) <= 1; }));
+}
+
+void Rasterize(TestApp&, const std::string& path) {
+    engine::LoadAsset<engine::Sprite>(path)->GetTexture();
+}
+
+void Measure(TestApp&, const std::string& path) {
+    const auto isFinite = [](const engine::Vec3& point) { return std::isfinite(point.x + point.y + point.z); };
+    EXPECT_TRUE(std::ranges::all_of(engine::LoadAsset<engine::Mesh>(path)->Vertices(), isFinite));
+}
+
+/// Out of its scene an object may well log errors, but it must let the frames end.
+void Show(TestApp& app, const std::string& path) {
+    engine::SceneObject& stage = engine::Instantiate(engine::LoadTemplate("stage"));
+    engine::Instantiate(engine::LoadTemplate(path), {.parent = stage});
+    app.Step(4);
+    engine::Destroy(stage);
+    app.Step();
+    app.TakeErrors();
+}
+
+struct Kind {
+    const char* name;
+    const char* folder;
+    int mutants;
+    void (*use)(TestApp& app, const std::string& path);
+};
+
+class DamagedContent : public ::testing::TestWithParam<Kind> {};
+
+TEST_P(DamagedContent, IsRefusedOrUsable) {
+    const Kind& kind = GetParam();
+    TestApp app(RegisterShipped);
+    app.AddFile("stage.yaml", "{Canvas: ~, children: [{name: Eye, position: [0, 1, -5], Camera: ~}]}");
+    const std::vector<std::string> files = engine::ListContentFiles(kind.folder);
+    ASSERT_FALSE(files.empty());
+
+    support::Mutator mutator(getenv("SEED") ? atoi(getenv("SEED")) : 1);
+    const long peakBefore = PeakKilobytes();
+    int refused = 0;
+    for (int i = 0; i < kind.mutants; ++i) {
+        // Each file is loaded once, so every mutant needs a name of its own.
+        const std::string& original = files[i % files.size()];
+        const std::size_t dot = original.rfind('.');
+        const std::string path = fmt::format("{}_mutant{}", original.substr(0, dot), i);
+        const std::string file = path + original.substr(dot);
+        const std::string text = mutator.Mutate(*engine::ReadContentFile(original));
+        SCOPED_TRACE(file + "\n" + text);
+        if (const char* t = getenv("TRACE")) { FILE* f = fopen(t, "w"); fmt::print(f, "{}\n{}", original, text); fclose(f); } // TEMP
+        app.AddFile(file, text);
+        try {
+            engine::CheckContentFile(file);
+            kind.use(app, path);
+        } catch (const engine::ContentError& error) {
+            EXPECT_THAT(error.what(), ::testing::ContainsRegex("\\.(yaml|svg)"));
+            ++refused;
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << "No content error: " << error.what();
+        }
+        ASSERT_LT(PeakKilobytes() - peakBefore, MAX_GROWTH_KILOBYTES);
+    }
+    // The damage must neither all stop at the parser nor all fall into comments.
+    EXPECT_GT(refused, kind.mutants / 20);
+    EXPECT_LT(refused, kind.mutants - kind.mutants / 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, DamagedContent,
+                         ::testing::Values(Kind{"Template", "templates", 800, Show},
+                                           Kind{"Effect", "templates/effects", 400, Show},
+                                           Kind{"Widget", "templates/ui", 400, Show},
+                                           Kind{"Level", "levels", 60, JustLoad},
+                                           Kind{"Scene", "scenes", 20, JustLoad},
+                                           Kind{"Asset", "assets", 400, JustLoad},
+                                           Kind{"Resource", "resources", 200, JustLoad},
+                                           Kind{"Setting", "settings", 200, JustLoad},
+                                           Kind{"Model", "models", 500, Measure},
+                                           Kind{"Material", "materials", 400, JustLoad},
+                                           Kind{"Sound", "sounds", 400, Listen},
+                                           Kind{"Animation", "animations", 300, JustLoad},
+                                           Kind{"Sprite", "sprites", 500, Rasterize}),
+                         [](const auto& test) { return test.param.name; });
+
+}  // namespace
