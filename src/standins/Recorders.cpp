@@ -63,8 +63,8 @@ void AdjustStandIn::TrackAdRevenue(const AdRevenue& revenue) {
             !m_HasForgotten, revenue.unit);
 }
 
-void AdjustStandIn::GdprForgetMe() {
-    Deliver("GdprForgetMe");
+void AdjustStandIn::gdprForgetMe() {
+    Deliver("gdprForgetMe");
     m_HasForgotten = true;
 }
 

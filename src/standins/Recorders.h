@@ -55,8 +55,8 @@ public:
     void Start(const Config& config) override;
     void TrackEvent(const TrackedEvent& event) override { Deliver("TrackEvent", !m_HasForgotten, event.token); }
     void TrackAdRevenue(const AdRevenue& revenue) override;
-    void DisableThirdPartySharing() override { Record("DisableThirdPartySharing"); }
-    void GdprForgetMe() override;
+    void disableThirdPartySharing() override { Record("disableThirdPartySharing"); }
+    void gdprForgetMe() override;
     void UpdateConversionValue(int value) override;
 
 private:

@@ -98,7 +98,7 @@ void DEMO_ShopCanvasSettings::UpdateVibrations(bool on) {
 
 void DEMO_ShopCanvasSettings::OnGDPRClick() {
     if (const auto toolkit = MobileToolkit::MobileToolkitManager::Instance()) {
-        MobileToolkit::GDPR::GDPRPrivacy::InstantiatePanel(toolkit->m_ProjectType);
+        MobileToolkit::GDPR::GDPRPrivacy::InstantiatePanel(toolkit->ProjectType());
     }
 }
 

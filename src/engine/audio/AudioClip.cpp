@@ -1,5 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
+#include <fmt/format.h>
+
 #include "engine/content/TypeInfo.h"
 
 namespace engine {
@@ -9,22 +11,44 @@ ENGINE_ENUM(FilterKind, None, LowPass, BandPass, HighPass)
 
 namespace {
 
-float ReadPositive(const Value& value) {
-    const auto number = value.As<float>();
-    if (!(number > 0)) value.Fail("expected a number above 0");
+/// Wide enough for any sound, and narrow enough that making one takes bounded time and memory and stays finite.
+struct Range {
+    float min;
+    float max;
+};
+constexpr Range SECONDS{0, 60};
+constexpr Range LENGTH{0.001f, SECONDS.max};
+constexpr Range HERTZ{0.01f, 50'000};
+constexpr Range SEMITONES{-120, 120};
+constexpr Range GAIN{-100, 100};
+constexpr Range RATIO{0.01f, 100};
+constexpr Range SCATTER{0, 500};
+
+float Within(Range range, float number, const Value& source) {
+    if (number < range.min || number > range.max) {
+        source.Fail(fmt::format("expected a number from {} to {}", range.min, range.max));
+    }
     return number;
 }
 
-float ReadPositive(const Value& map, std::string_view key, float fallback) {
-    const auto value = map.Find(key);
-    return value ? ReadPositive(*value) : fallback;
+float Read(const Value& value, Range range) {
+    return Within(range, value.As<float>(), value);
+}
+
+Vec2 Read(const Value& value, Range first, Range second) {
+    const auto pair = value.As<Vec2>();
+    return {Within(first, pair.x, value), Within(second, pair.y, value)};
+}
+
+void ReadIfGiven(const Value& map, std::string_view key, Range range, float& target) {
+    if (const auto value = map.Find(key)) target = Read(*value, range);
 }
 
 SoundFilter ReadFilter(const Value& value) {
     value.AllowOnly({"kind", "from", "to", "resonance"});
-    SoundFilter filter{.kind = value["kind"].As<FilterKind>(), .from = ReadPositive(value["from"])};
-    filter.to = ReadPositive(value, "to", filter.to);
-    filter.resonance = ReadPositive(value, "resonance", filter.resonance);
+    SoundFilter filter{.kind = value["kind"].As<FilterKind>(), .from = Read(value["from"], HERTZ)};
+    ReadIfGiven(value, "to", HERTZ, filter.to);
+    ReadIfGiven(value, "resonance", RATIO, filter.resonance);
     return filter;
 }
 
@@ -37,21 +61,23 @@ SoundLayer ReadLayer(const Value& value) {
         layer.notes.clear();
         for (const Value& note : notes->Items()) {
             const auto named = NoteFrequency(note.Text());
-            layer.notes.push_back(named ? *named : ReadPositive(note));
+            layer.notes.push_back(named ? *named : Read(note, HERTZ));
         }
     }
-    layer.overtones = value.Get("overtones", layer.overtones);
-    layer.gain = value.Get("gain", layer.gain);
-    layer.start = value.Get("start", layer.start);
-    layer.step = value.Get("step", layer.step);
-    layer.scatter = value.Get("scatter", layer.scatter);
-    layer.scatterTime = ReadPositive(value, "scatterTime", layer.scatterTime);
-    layer.length = ReadPositive(value, "length", layer.length);
-    layer.attack = value.Get("attack", layer.attack);
-    layer.decay = value.Get("decay", layer.decay);
-    layer.release = value.Get("release", layer.release);
-    layer.slide = value.Get("slide", layer.slide);
-    layer.vibrato = value.Get("vibrato", layer.vibrato);
+    if (const auto overtones = value.Find("overtones")) {
+        for (const Value& overtone : overtones->Items()) layer.overtones.push_back(Read(overtone, RATIO, GAIN));
+    }
+    if (const auto scatter = value.Find("scatter")) layer.scatter = RoundToInt(Read(*scatter, SCATTER));
+    ReadIfGiven(value, "gain", GAIN, layer.gain);
+    ReadIfGiven(value, "start", SECONDS, layer.start);
+    ReadIfGiven(value, "step", SECONDS, layer.step);
+    ReadIfGiven(value, "scatterTime", LENGTH, layer.scatterTime);
+    ReadIfGiven(value, "length", LENGTH, layer.length);
+    ReadIfGiven(value, "attack", SECONDS, layer.attack);
+    ReadIfGiven(value, "decay", SECONDS, layer.decay);
+    ReadIfGiven(value, "release", SECONDS, layer.release);
+    ReadIfGiven(value, "slide", SEMITONES, layer.slide);
+    if (const auto vibrato = value.Find("vibrato")) layer.vibrato = Read(*vibrato, {0, HERTZ.max}, SEMITONES);
     if (const auto filter = value.Find("filter")) layer.filter = ReadFilter(*filter);
     return layer;
 }
@@ -60,10 +86,12 @@ SoundRecipe ReadRecipe(const Value& value) {
     value.AllowOnly({"type", "base", "layers", "loudness", "playedAt", "echo", "loop"});
     SoundRecipe recipe;
     for (const Value& layer : value["layers"].Items()) recipe.layers.push_back(ReadLayer(layer));
-    recipe.loudness = ReadPositive(value, "loudness", recipe.loudness);
-    recipe.playedAt = ReadPositive(value, "playedAt", recipe.playedAt);
-    recipe.echo = value.Get("echo", recipe.echo);
-    recipe.loop = ReadPositive(value, "loop", recipe.loop);
+    if (const auto echo = value.Find("echo")) recipe.echo = Read(*echo, SECONDS, GAIN);
+    // Ahead of `loop` and `playedAt`, which hide how many samples there are to make.
+    if (Duration(recipe) > SECONDS.max) value.Fail(fmt::format("a sound can ring for {} s at most", SECONDS.max));
+    ReadIfGiven(value, "loudness", {0.0001f, 100}, recipe.loudness);
+    ReadIfGiven(value, "playedAt", RATIO, recipe.playedAt);
+    ReadIfGiven(value, "loop", LENGTH, recipe.loop);
     return recipe;
 }
 

@@ -11,6 +11,9 @@
 namespace engine {
 namespace {
 
+/// The largest texture that every OpenGL ES 3 device takes.
+constexpr float MAX_SIDE = 2048;
+
 std::vector<float> NumbersOf(const pugi::xml_attribute& attribute) {
     const std::string_view text = attribute.value();
     std::vector<float> numbers;
@@ -24,12 +27,20 @@ std::vector<float> NumbersOf(const pugi::xml_attribute& attribute) {
     return numbers;
 }
 
+float CheckedSide(float side) {
+    if (side >= 1 && side <= MAX_SIDE) return side;
+    throw std::runtime_error(fmt::format("The sides of an SVG must be from 1 to {}", MAX_SIDE));
+}
+
 Vec2 SizeOf(const pugi::xml_node& root) {
-    const std::vector<float> width = NumbersOf(root.attribute("width"));
-    const std::vector<float> height = NumbersOf(root.attribute("height"));
-    if (width.size() == 1 && height.size() == 1) return {width[0], height[0]};
-    const std::vector<float> viewBox = NumbersOf(root.attribute("viewBox"));
-    return viewBox.size() == 4 ? Vec2(viewBox[2], viewBox[3]) : Vec2();
+    if (root.attribute("width") || root.attribute("height")) {
+        const std::vector<float> width = NumbersOf(root.attribute("width"));
+        const std::vector<float> height = NumbersOf(root.attribute("height"));
+        if (width.size() == 1 && height.size() == 1) return {CheckedSide(width[0]), CheckedSide(height[0])};
+    } else if (const std::vector<float> viewBox = NumbersOf(root.attribute("viewBox")); viewBox.size() == 4) {
+        return {CheckedSide(viewBox[2]), CheckedSide(viewBox[3])};
+    }
+    throw std::runtime_error("An SVG needs a width and a height, or a viewBox");
 }
 
 SpriteBorder BorderOf(const pugi::xml_node& root) {
@@ -61,7 +72,6 @@ void Sprite::ReadSvg(std::string svg) {
     }
     const pugi::xml_node root = document.child("svg");
     m_Size = SizeOf(root);
-    if (!(m_Size.x > 0 && m_Size.y > 0)) throw std::runtime_error("An SVG needs a width and a height, or a viewBox");
     m_Border = BorderOf(root);
 }
 
@@ -72,7 +82,12 @@ Sprite::Sprite(std::shared_ptr<Texture2D> texture, SpriteBorder border)
 }
 
 Bitmap Sprite::Rasterize(Vec2i pixels) const {
-    return m_Svg.empty() ? m_Texture->Pixels().Resized(pixels) : Bitmap::FromSvg(m_Svg, pixels);
+    if (m_Svg.empty()) return m_Texture->Pixels().Resized(pixels);
+    try {
+        return Bitmap::FromSvg(m_Svg, pixels);
+    } catch (const std::runtime_error& error) {
+        throw ContentError(fmt::format("{}.svg: {}", Name(), error.what()));
+    }
 }
 
 const std::shared_ptr<Texture2D>& Sprite::GetTexture() const {

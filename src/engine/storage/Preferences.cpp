@@ -1,6 +1,8 @@
 #include "engine/storage/Preferences.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/base/Log.h"
 #include "engine/host/System.h"
@@ -8,6 +10,15 @@
 #include "engine/text/Json.h"
 
 namespace engine {
+namespace {
+
+/// JSON cannot say infinity: written back, one would make the whole file unreadable.
+float ToFiniteFloat(double value) {
+    constexpr double LARGEST = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(value, -LARGEST, LARGEST));
+}
+
+}  // namespace
 
 Preferences& Prefs() {
     return System<Preferences>();
@@ -100,7 +111,7 @@ void Preferences::Parse(const std::string& text) {
     for (const auto& [key, value] : root.AsObject()) {
         m_Values[key] = value.IsString()    ? Stored(value.AsString())
                         : value.IsInteger() ? Stored(value.AsInt())
-                                            : Stored(value.AsFloat());
+                                            : Stored(ToFiniteFloat(value.AsDouble()));
     }
 }
 

@@ -21,6 +21,9 @@ public:
     };
 
     static constexpr std::string_view APS_SETTINGS_NAME = "APSSettings";
+    /// The folder and the ending under which editing tools expect the asset.
+    static constexpr std::string_view APS_SETTINGS_PATH = "APS";
+    static constexpr std::string_view APS_SETTINGS_EXTENSION = ".asset";
 
     static void Describe(engine::TypeInfo<APSSettings>& type);
 

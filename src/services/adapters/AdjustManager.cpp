@@ -17,12 +17,16 @@ sdk::Adjust& Sdk() {
     return engine::Service<sdk::Adjust>();
 }
 
-void LogShow(const std::string& token, std::string_view setting, std::string_view kind) {
+constexpr std::string_view NO_INTERSTITIAL_TOKEN =
+    "[Adjust] There is no InterShowEvent defined in the Adjust settings. Consider adding this event to track inter "
+    "shows with Adjust";
+constexpr std::string_view NO_REWARDED_TOKEN =
+    "[Adjust] There is no RewardedShowEvent defined in the Adjust settings. Consider adding this event to track "
+    "rewarded shows with Adjust";
+
+void LogShow(const std::string& token, std::string_view warningIfEmpty) {
     if (token.empty()) {
-        engine::log::Warning(
-            "[Adjust] There is no {} defined in the Adjust settings. Consider adding this event to track {} shows with "
-            "Adjust",
-            setting, kind);
+        engine::log::Write(engine::log::Level::Warning, warningIfEmpty);
     } else {
         AdjustManager::LogEvent(token);
     }
@@ -30,9 +34,9 @@ void LogShow(const std::string& token, std::string_view setting, std::string_vie
 
 void OnAdSeen(Ads::AdType type, const std::string&, const std::string&) {
     const AnalyticsSettings& settings = AnalyticsSettings::Required();
-    if (type == Ads::AdType::Interstitial) LogShow(settings.GetAdjustInterShowEvent(), "InterShowEvent", "inter");
+    if (type == Ads::AdType::Interstitial) LogShow(settings.GetAdjustInterShowEvent(), NO_INTERSTITIAL_TOKEN);
     if (type == Ads::AdType::RewardedVideo)
-        LogShow(settings.GetAdjustRewardShowEvent(), "RewardedShowEvent", "rewarded");
+        LogShow(settings.GetAdjustRewardShowEvent(), NO_REWARDED_TOKEN);
 }
 
 void OnAdRevenuePaid(const std::string& adUnitID, const sdk::AdInfo& adInfo) {
@@ -45,7 +49,7 @@ void OnAdRevenuePaid(const std::string& adUnitID, const sdk::AdInfo& adInfo) {
 }
 
 void GDPRCallback() {
-    if (MobileToolkitProfile::Instance().HasRefusedAnalytics()) Sdk().DisableThirdPartySharing();
+    if (MobileToolkitProfile::Instance().HasRefusedAnalytics()) Sdk().disableThirdPartySharing();
 }
 
 }  // namespace
@@ -56,7 +60,7 @@ void AdjustManager::LogEvent(const std::string& eventToken, const sdk::Adjust::P
 }
 
 void AdjustManager::GDPRForgetUser() {
-    Sdk().GdprForgetMe();
+    Sdk().gdprForgetMe();
 }
 
 void AdjustManager::_UpdateConversionValue(int value) {

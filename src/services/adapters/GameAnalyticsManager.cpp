@@ -91,9 +91,9 @@ engine::Routine GameAnalyticsManager::Instantiate(engine::Ref<engine::SceneObjec
     Sdk().StopSpecialEvents();
     ApplyRefusal();
     MobileToolkit::GDPR::OnConsentChanged.Subscribe(this, &ApplyRefusal);
-    GameAnalyticsRemote::Initialize();
     Sdk().Initialize();
     Sdk().SubscribeMediationImpressions();
+    GameAnalyticsRemote::Initialize();
     co_return;
 }
 

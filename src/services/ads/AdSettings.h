@@ -27,6 +27,7 @@ public:
     using SettingsDictionary = StringStringDictionary;
 
     static constexpr std::string_view RESOURCES_PATH = "MTAdSettings";
+    static constexpr std::string_view ASSETS_PATH = "Assets/TarnwellConfig/Resources/MTAdSettings.asset";
     static constexpr const char* DEFAULT_PLACEMENT = "default";
     static constexpr const char* LQ_PLACEMENT_SUFFIX = "_lq";
     static std::string DEFAULT_PLACEMENT_LQ() { return std::string(DEFAULT_PLACEMENT) + LQ_PLACEMENT_SUFFIX; }

@@ -13,7 +13,7 @@ void BaseAd::Load(std::string placementName) {
 }
 
 void BaseAd::_Load(const std::string& placementID) {
-    if (!m_Ready) ProviderLoad(placementID);
+    if (!Ready()) ProviderLoad(placementID);
 }
 
 bool BaseAd::Show(std::string placementName) {
@@ -41,12 +41,12 @@ void BaseAd::OnClick() {
 }
 
 void BaseAd::OnLoadSuccess() {
-    m_Ready = true;
+    SetReady(true);
     SendAdStatusNotification(AdStatus::LoadSuccess);
 }
 
 void BaseAd::OnLoadError(const std::string& error) {
-    m_Ready = false;
+    SetReady(false);
     SendAdStatusNotification(AdStatus::LoadError, error);
     m_Manager.StartRoutine(RestartLoadRequest());
 }

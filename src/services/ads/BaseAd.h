@@ -17,7 +17,9 @@ public:
 
     BaseAd(AdManager& manager, AdType adType) : m_Manager(manager), m_AdType(adType) {}
 
-    bool Ready() const { return m_Ready; }
+    /// Whether an ad is loaded. A unit whose network keeps track of that may answer from there.
+    virtual bool Ready() const { return m_Ready; }
+    virtual void SetReady(bool ready) { m_Ready = ready; }
 
     void Load(std::string placementName = {});
     /// Shows the ad that was loaded last: the name only labels the showing.
@@ -36,13 +38,12 @@ protected:
     virtual void ProviderShow(const std::string& placementID) = 0;
 
     /// A unit that is ready ignores it.
-    void _Load(const std::string& placementID);
+    virtual void _Load(const std::string& placementID);
     virtual bool _Show(const std::string& placementID) = 0;
     virtual void _Hide() = 0;
 
     AdManager& m_Manager;
     AdType m_AdType;
-    bool m_Ready = false;
     std::string m_PlacementName;  ///< Of the last load or show.
     std::string m_PlacementID;    ///< Of the last load.
     std::string m_NetworkID;      ///< Who served the ad shown last; empty when unknown.
@@ -50,6 +51,8 @@ protected:
 private:
     void SendAdStatusNotification(AdStatus status, const std::string& errorMessage = {});
     engine::Routine RestartLoadRequest();
+
+    bool m_Ready = false;
 };
 
 }  // namespace Tarnwell::MobileToolkit::Ads

@@ -4,7 +4,7 @@ namespace Tarnwell::MobileToolkit::Ads {
 
 bool BaseBannerAd::_Show(const std::string& placementID) {
     if (m_Shown) return false;
-    if (!m_Ready) {
+    if (!Ready()) {
         m_ShowOnLoad = true;
         return false;
     }

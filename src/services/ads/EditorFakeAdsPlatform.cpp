@@ -24,6 +24,12 @@ engine::Action& ClickOf(const SceneObject& ad, std::string_view child) {
     return ad.Find(child)->GetComponent<engine::Button>()->onClick;
 }
 
+/// With no delay, the callback runs at once.
+engine::Routine AddDelay(float delay, std::function<void()> callback) {
+    if (delay > 0) co_await engine::Seconds(delay);
+    callback();
+}
+
 void FinishLoad(BaseAd& ad, bool available, const std::string& error) {
     if (available) {
         ad.OnLoadSuccess();
@@ -48,7 +54,7 @@ private:
     bool _PlatformAutomaticallyShowsOnLoad() const override { return false; }
 
     void ProviderLoad(const std::string&) override {
-        m_Manager.Invoke("FakeLoad", BANNER_LOAD_TIME, [this] { OnLoadSuccess(); });
+        m_Manager.StartRoutine(AddDelay(BANNER_LOAD_TIME, [this] { OnLoadSuccess(); }));
     }
     void ProviderShow(const std::string&) override {
         m_FakeBanner->SetActive(true);
@@ -70,9 +76,9 @@ public:
 
 private:
     void ProviderLoad(const std::string&) override {
-        m_Manager.Invoke("FakeLoad", FULL_SCREEN_LOAD_TIME, [this] {
+        m_Manager.StartRoutine(AddDelay(FULL_SCREEN_LOAD_TIME, [this] {
             FinishLoad(*this, m_Manager.FakeInterstitialsAvailable(), "[AdFlow] Fake Ads - No Interstitials Available");
-        });
+        }));
     }
     void ProviderShow(const std::string&) override {
         m_FakeInterstitial = InstantiateAd(TEMPLATE_RESOURCE_PATH, *this);
@@ -95,10 +101,10 @@ public:
 
 private:
     void ProviderLoad(const std::string&) override {
-        m_Manager.Invoke("FakeLoad", FULL_SCREEN_LOAD_TIME, [this] {
+        m_Manager.StartRoutine(AddDelay(FULL_SCREEN_LOAD_TIME, [this] {
             FinishLoad(*this, m_Manager.FakeRewardedVideosAvailable(),
                        "[AdFlow] Fake Ads - No Rewarded Video Available");
-        });
+        }));
     }
     void ProviderShow(const std::string&) override {
         m_FakeRewarded = InstantiateAd(TEMPLATE_RESOURCE_PATH, *this);
@@ -106,9 +112,11 @@ private:
         ClickOf(*m_FakeRewarded, "RewardButton").Subscribe(this, &EditorFakeRewardedAd::DoReward);
         OnShow();
     }
+    void HideFakeObject() { engine::Destroy(m_FakeRewarded); }
+
     void Close() {
-        engine::Destroy(m_FakeRewarded);
-        OnHide();
+        HideFakeObject();
+        m_Manager.StartRoutine(AddDelay(0, [this] { OnHide(); }));
     }
     void DoReward() {
         OnRewardSuccess();

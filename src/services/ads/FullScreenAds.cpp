@@ -16,7 +16,7 @@ void BlameTheConnection(const std::string& title) {
 bool BaseFullScreenAd::_Show(const std::string& placementID) {
     // The unit stays ready until it closes, so a double tap would otherwise reach the network.
     if (m_IsShowing) return false;
-    if (!m_Ready) {
+    if (!Ready()) {
         _Load(placementID);
         return false;
     }
@@ -34,7 +34,7 @@ void BaseFullScreenAd::OnHide() {
     BaseAd::OnHide();
     m_IsShowing = false;
     RaiseAfterClose();
-    m_Ready = false;
+    SetReady(false);
     Load(m_PlacementName);
 }
 

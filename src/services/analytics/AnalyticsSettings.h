@@ -14,10 +14,15 @@ ENGINE_ENUM(RemoteVariableType, String, Int, Float, Double, Bool)
 struct RemoteVariable {
     static void Describe(engine::TypeInfo<RemoteVariable>& type);
 
+    const std::string& CurrentValue() const { return m_CurrentValue; }
+    void UpdateCurrentValue(std::string value) { m_CurrentValue = std::move(value); }
+
     std::string Key;
     std::string DefaultValue;
     RemoteVariableType VariableType = RemoteVariableType::String;
-    std::string CurrentValue;
+
+private:
+    std::string m_CurrentValue;
 };
 
 /// What the analytics and attribution services are told, and which remote switches there are.
@@ -26,6 +31,7 @@ public:
     enum class ForcedAttributionPlatform { Default, Tenjin, Adjust };
 
     static constexpr std::string_view RESOURCES_PATH = "MTAnalyticsSettings";
+    static constexpr std::string_view ASSETS_PATH = "Assets/TarnwellConfig/Resources/MTAnalyticsSettings.asset";
 
     static void Describe(engine::TypeInfo<AnalyticsSettings>& type);
 

@@ -38,8 +38,9 @@ private:
     void CountAd(Ads::AdType type) {
         if (type != Ads::AdType::Interstitial && type != Ads::AdType::RewardedVideo) return;
         const double registered = Common::MobileToolkitProfile::Instance().RegisteredForAttributionTimestamp();
-        if (TimeExtensions::SecondsSinceTimestamp(registered) < CONVERSION_VALUE_UPDATE_MAXTIME)
+        if (TimeExtensions::SecondsSinceTimestamp(registered) < CONVERSION_VALUE_UPDATE_MAXTIME) {
             UpdateConversionValue();
+        }
     }
 };
 

@@ -10,17 +10,14 @@
 namespace Tarnwell::MobileToolkit::Analytics::RemoteSettings {
 namespace {
 
-struct Store {
-    std::vector<RemoteVariable> variables;
-    bool initialized = false;
-    bool timeoutAsked = false;
-};
-
-engine::Static<Store> s_Store;
+/// Those of the settings asset themselves, which they keep alive.
+engine::Static<std::vector<std::shared_ptr<RemoteVariable>>> s_Variables;
+engine::Static<bool> s_Initialized;
+engine::Static<bool> s_TimeoutAsked;
 
 const RemoteVariable* Find(std::string_view key) {
-    const auto found = std::ranges::find(s_Store->variables, key, &RemoteVariable::Key);
-    return found == s_Store->variables.end() ? nullptr : &*found;
+    const auto found = std::ranges::find(*s_Variables, key, &RemoteVariable::Key);
+    return found == s_Variables->end() ? nullptr : found->get();
 }
 
 void ReportAccessError(std::string_view key, std::string_view error) {
@@ -30,7 +27,7 @@ void ReportAccessError(std::string_view key, std::string_view error) {
 /// The current text, or null after an error in the log.
 const std::string* Read(std::string_view key, RemoteVariableType type) {
     const RemoteVariable* variable = Find(key);
-    if (variable && variable->VariableType == type) return &variable->CurrentValue;
+    if (variable && variable->VariableType == type) return &variable->CurrentValue();
 
     ReportAccessError(key, variable ? fmt::format("Incorrect type {}. Expected {}", engine::EnumName(type),
                                                   engine::EnumName(variable->VariableType))
@@ -50,45 +47,46 @@ Number ReadNumber(std::string_view key, RemoteVariableType type) {
 }  // namespace
 
 void Initialize() {
-    s_Store->variables.clear();
+    s_Variables->clear();
     if (const auto settings = AnalyticsSettings::GetSettings()) {
-        for (const RemoteVariable& declared : settings->RemoteSettings) {
-            if (!Find(declared.Key)) s_Store->variables.emplace_back(declared).CurrentValue = declared.DefaultValue;
+        for (RemoteVariable& declared : settings->RemoteSettings) {
+            declared.UpdateCurrentValue(declared.DefaultValue);
+            if (!Find(declared.Key)) s_Variables->emplace_back(settings, &declared);
         }
     }
-    s_Store->initialized = true;
+    *s_Initialized = true;
     OnInitialize.Raise();
 }
 
 bool Initialized() {
-    return s_Store->initialized;
+    return *s_Initialized;
 }
 
 std::vector<std::string> GetVariableKeys() {
     std::vector<std::string> keys;
-    for (const RemoteVariable& variable : s_Store->variables) keys.push_back(variable.Key);
+    for (const auto& variable : *s_Variables) keys.push_back(variable->Key);
     return keys;
 }
 
 void UpdateConfig(const std::map<std::string, std::string>& values) {
-    if (s_Store->timeoutAsked) {
+    if (*s_TimeoutAsked) {
         engine::log::Warning("[RemoteSettings] Trying to update config after timeout. Ignoring values.");
         return;
     }
-    for (RemoteVariable& variable : s_Store->variables) {
-        if (const auto remote = values.find(variable.Key); remote != values.end()) {
-            variable.CurrentValue = remote->second;
+    for (const auto& variable : *s_Variables) {
+        if (const auto remote = values.find(variable->Key); remote != values.end()) {
+            variable->UpdateCurrentValue(remote->second);
         } else {
             engine::log::Warning(
                 "[RemoteSettings] Variable with key {} is declared in the project but was not found in the remote "
                 "configuration. It is set to its default value: {}",
-                variable.Key, variable.CurrentValue);
+                variable->Key, variable->CurrentValue());
         }
     }
 }
 
 void Timeout() {
-    s_Store->timeoutAsked = true;
+    *s_TimeoutAsked = true;
 }
 
 std::string GetString(std::string_view key) {

@@ -23,10 +23,10 @@ struct Hub : engine::Trackable {
     std::vector<PlatformFactory> factories;
     std::vector<std::unique_ptr<AnalyticsPlatform>> EnabledAnalytics;
     std::vector<std::function<void()>> heldReports;
-    bool initialized = false;
 };
 
 engine::Static<Hub> s_Hub;
+engine::Static<bool> s_Initialized;
 
 template <class Operation, class... Args>
 void Broadcast(Operation operation, const Args&... args) {
@@ -80,7 +80,7 @@ void Initialize() {
         return;
     }
     Hub& hub = *s_Hub;
-    if (hub.initialized) return;
+    if (*s_Initialized) return;
 
     if (WantsBackEnds()) {
         for (const PlatformFactory create : hub.factories) hub.EnabledAnalytics.push_back(create());
@@ -92,12 +92,12 @@ void Initialize() {
     AdManager::OnAdClosed.Subscribe(&hub, &LogAdClosed);
 
     Broadcast(&AnalyticsPlatform::LogSession);
-    hub.initialized = true;
+    *s_Initialized = true;
     for (const auto& report : std::exchange(hub.heldReports, {})) report();
 }
 
 bool IsInitialized() {
-    return s_Hub->initialized;
+    return *s_Initialized;
 }
 
 void WhenInitialized(std::function<void()> report) {

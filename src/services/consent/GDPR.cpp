@@ -14,12 +14,12 @@
 namespace Tarnwell::MobileToolkit::GDPR {
 namespace {
 
-engine::Static<std::vector<ConsentCallback>> s_ConsentCallbacks;
+engine::Static<std::vector<ConsentCallback>> ConsentCallbacks;
 
 }  // namespace
 
 void AddConsentCallback(ConsentCallback callback) {
-    if (std::ranges::count(*s_ConsentCallbacks, callback) == 0) s_ConsentCallbacks->push_back(callback);
+    if (std::ranges::count(*ConsentCallbacks, callback) == 0) ConsentCallbacks->push_back(callback);
 }
 
 void AskConsentIfNeeded(ConsentCallback callback) {
@@ -27,12 +27,12 @@ void AskConsentIfNeeded(ConsentCallback callback) {
         if (callback) callback();
         return;
     }
-    if (callback) s_ConsentCallbacks->push_back(callback);
-    GDPRPanel::InstantiatePanel(MobileToolkitManager::Instance()->m_ProjectType);
+    if (callback) ConsentCallbacks->push_back(callback);
+    GDPRPanel::InstantiatePanel(MobileToolkitManager::Instance()->ProjectType());
 }
 
 void ChangeGDPRSettings() {
-    GDPRPrivacy::InstantiatePanel(MobileToolkitManager::Instance()->m_ProjectType);
+    GDPRPrivacy::InstantiatePanel(MobileToolkitManager::Instance()->ProjectType());
 }
 
 void ForgetUser() {
@@ -42,7 +42,7 @@ void ForgetUser() {
 }
 
 void InvokeConsentCallbacks() {
-    for (const ConsentCallback callback : std::exchange(*s_ConsentCallbacks, {})) callback();
+    for (const ConsentCallback callback : std::exchange(*ConsentCallbacks, {})) callback();
 }
 
 void InvokeChangeSettingsCallbacks() {

@@ -64,7 +64,7 @@ void GDPRPrivacy::HandleCreate() {
 
 void GDPRPrivacy::FillLabels() {
     const engine::Json texts = GDPRCommons::GetLocalizationDictionary(ProjectType::VZero);
-    const bool isPrototype = MobileToolkitManager::Instance()->m_ProjectType == ProjectType::VZero;
+    const bool isPrototype = MobileToolkitManager::Instance()->ProjectType() == ProjectType::VZero;
     m_TXT_ADS->SetText(GetText(texts, "gdpr", "ads"));
     m_TXT_Analytics->SetText(GetText(texts, "gdpr", "analytics"));
     m_TXT_DataHeader->SetText(GetText(texts, "managedata", "header"));
@@ -103,7 +103,7 @@ void GDPRPrivacy::UpdateRows() {
 }
 
 void GDPRPrivacy::ShowForgetMePanel() {
-    const engine::Json texts = GDPRCommons::GetLocalizationDictionary(MobileToolkitManager::Instance()->m_ProjectType);
+    const engine::Json texts = GDPRCommons::GetLocalizationDictionary(MobileToolkitManager::Instance()->ProjectType());
     const auto text = [&](std::string_view key) { return GetText(texts, "managedata", key); };
     Native::VQJNative::Dialogs().ShowDialog(text("header"), text("disclaimer"), text("accept"), &ForgetUser,
                                             text("refuse"), {});

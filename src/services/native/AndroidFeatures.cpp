@@ -14,42 +14,38 @@ using sdk::JavaHandle;
 
 constexpr std::int64_t SHORT_VIBRATION_MS = 33;
 
-IDialogs::IndexCallback ByButton(std::vector<IDialogs::Callback> callbacks) {
-    return [callbacks = std::move(callbacks)](int index) {
-        if (index >= 0 && index < std::ssize(callbacks) && callbacks[index]) callbacks[index]();
-    };
-}
-
 }  // namespace
 
 void ANFeature::Initialize(sdk::JavaObject& coreInstance) {
-    if (const auto name = FeatureName()) m_Object = std::get<JavaHandle>(coreInstance.Call(*name));
+    if (const auto name = m_FeatureName()) m_Object = std::get<JavaHandle>(coreInstance.Call(*name));
 }
 
 void Dialogs::ShowDialog(Text title, Text message, Text button0Text, Callback callback0) {
     m_Object->Call("DisplayOneButtonDialog", {title, message, button0Text});
-    m_DialogResultCallback = ByButton({callback0});
+    AwaitAnswer({}, std::move(callback0));
 }
 
 void Dialogs::ShowDialog(Text title, Text message, Text button0Text, Callback callback0, Text button1Text,
                          Callback callback1) {
-    ShowDialog(title, message, button0Text, button1Text, ByButton({callback0, callback1}));
+    ShowDialog(title, message, button0Text, button1Text, IndexCallback());
+    AwaitAnswer({}, std::move(callback0), std::move(callback1));
 }
 
 void Dialogs::ShowDialog(Text title, Text message, Text button0Text, Text button1Text, IndexCallback callback) {
     m_Object->Call("DisplayTwoButtonDialog", {title, message, button0Text, button1Text});
-    m_DialogResultCallback = std::move(callback);
+    AwaitAnswer(std::move(callback));
 }
 
 void Dialogs::ShowDialog(Text title, Text message, Text button0Text, Callback callback0, Text button1Text,
                          Callback callback1, Text button2Text, Callback callback2) {
-    ShowDialog(title, message, button0Text, button1Text, button2Text, ByButton({callback0, callback1, callback2}));
+    ShowDialog(title, message, button0Text, button1Text, button2Text, IndexCallback());
+    AwaitAnswer({}, std::move(callback0), std::move(callback1), std::move(callback2));
 }
 
 void Dialogs::ShowDialog(Text title, Text message, Text button0Text, Text button1Text, Text button2Text,
                          IndexCallback callback) {
     m_Object->Call("DisplayThreeButtonDialog", {title, message, button0Text, button1Text, button2Text});
-    m_DialogResultCallback = std::move(callback);
+    AwaitAnswer(std::move(callback));
 }
 
 void Dialogs::ShowLoaderDialog(Text title, Text message) {
@@ -64,11 +60,20 @@ void Dialogs::ShowRateDialog() {
     if (!BuildSystem::IsPlaytest()) m_Object->Call("DisplayRateDialog");
 }
 
+void Dialogs::AwaitAnswer(IndexCallback byIndex, Callback button0, Callback button1, Callback button2) {
+    m_DialogResultCallback = std::move(byIndex);
+    m_DialogResultCallback0 = std::move(button0);
+    m_DialogResultCallback1 = std::move(button1);
+    m_DialogResultCallback2 = std::move(button2);
+}
+
 void Dialogs::DialogCallback(const std::string& text) {
     const auto index = engine::TryParseNumber<int>(text);
-    // A copy, for the callback may open the next dialog.
-    const IndexCallback callback = m_DialogResultCallback;
-    if (index && callback) callback(*index);
+    if (!index) return;
+    // Copies, for a callback may open the next dialog.
+    if (const IndexCallback byIndex = m_DialogResultCallback) return byIndex(*index);
+    const Callback buttons[] = {m_DialogResultCallback0, m_DialogResultCallback1, m_DialogResultCallback2};
+    if (*index >= 0 && *index < std::ssize(buttons) && buttons[*index]) buttons[*index]();
 }
 
 std::string SocialSharing::ShareImageName() const {
@@ -102,7 +107,7 @@ void LocalNotifications::ScheduleNotification(int notificationID, Text title, Te
 
 void LocalNotifications::ScheduleNotification(int notificationID, Text title, Text content, Text icon,
                                               engine::LocalTime date) {
-    ScheduleNotification(notificationID, title, content, icon, static_cast<int>(TimeExtensions::SecondsUntil(date)));
+    ScheduleNotification(notificationID, title, content, icon, engine::ToInt(TimeExtensions::SecondsUntil(date)));
 }
 
 void LocalNotifications::CancelNotification(int notificationID) {
@@ -114,9 +119,10 @@ void Vibrations::Initialize(sdk::JavaObject&) {
     const auto activity = std::get<JavaHandle>(java.OpenPlayerClass()->GetField("currentActivity"));
     m_Vibrator = std::get<JavaHandle>(activity->Call("getSystemService", {std::string("vibrator")}));
 
-    const auto context = std::get<JavaHandle>(activity->Call("getApplicationContext"));
-    const sdk::JavaValue service = java.OpenClass("android.content.Context")->GetField("VIBRATOR_SERVICE");
-    m_VibratorService = std::get<JavaHandle>(context->Call("getSystemService", {service}));
+    m_ContextObject = std::get<JavaHandle>(activity->Call("getApplicationContext"));
+    m_ContextClass = java.OpenClass("android.content.Context");
+    const sdk::JavaValue service = m_ContextClass->GetField("VIBRATOR_SERVICE");
+    m_VibratorService = std::get<JavaHandle>(m_ContextObject->Call("getSystemService", {service}));
 }
 
 bool Vibrations::HasVibration() {

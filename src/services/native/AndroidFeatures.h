@@ -16,7 +16,7 @@ public:
 
 protected:
     /// The singleton's method that gives the Java object, for a feature that has one.
-    virtual std::optional<std::string> FeatureName() const = 0;
+    virtual std::optional<std::string> m_FeatureName() const = 0;
 
     sdk::JavaHandle m_Object;
 };
@@ -40,10 +40,16 @@ public:
     void ShowRateDialog() override;
 
 private:
-    std::optional<std::string> FeatureName() const override { return "Dialogs"; }
+    std::optional<std::string> m_FeatureName() const override { return "Dialogs"; }
     /// The helper's answer: the pressed button's index, as text.
     void DialogCallback(const std::string& text);
 
+    /// Replaces all that an earlier dialog left.
+    void AwaitAnswer(IndexCallback byIndex, Callback button0 = {}, Callback button1 = {}, Callback button2 = {});
+
+    Callback m_DialogResultCallback0;
+    Callback m_DialogResultCallback1;
+    Callback m_DialogResultCallback2;
     IndexCallback m_DialogResultCallback;
 };
 
@@ -55,7 +61,7 @@ public:
                                const engine::Texture2D& image) override;
 
 private:
-    std::optional<std::string> FeatureName() const override { return "SocialSharing"; }
+    std::optional<std::string> m_FeatureName() const override { return "SocialSharing"; }
     std::string ShareImageName() const;
 };
 
@@ -69,7 +75,7 @@ public:
     void CancelNotification(int notificationID) override;
 
 private:
-    std::optional<std::string> FeatureName() const override { return "LocalNotifications"; }
+    std::optional<std::string> m_FeatureName() const override { return "LocalNotifications"; }
 };
 
 /// Goes to the system's vibrator service, not through the helper.
@@ -82,16 +88,18 @@ public:
     void Vibrate(std::int64_t milliseconds);
 
 private:
-    std::optional<std::string> FeatureName() const override { return "Vibrations"; }
+    std::optional<std::string> m_FeatureName() const override { return "Vibrations"; }
 
     sdk::JavaHandle m_Vibrator;
+    sdk::JavaHandle m_ContextObject;
+    sdk::JavaHandle m_ContextClass;
     sdk::JavaHandle m_VibratorService;
 };
 
 /// Android asks for no such authorisation.
 class TrackingAuthorization final : public ANFeature, public AlwaysAuthorized {
 private:
-    std::optional<std::string> FeatureName() const override { return std::nullopt; }
+    std::optional<std::string> m_FeatureName() const override { return std::nullopt; }
 };
 
 }  // namespace Tarnwell::MobileToolkit::Native::Android

@@ -53,6 +53,7 @@ struct LocalNotificationData {
 class LocalNotificationsSettings final : public MobileToolkit::Common::MTSettingsFile<LocalNotificationsSettings> {
 public:
     static constexpr std::string_view RESOURCES_PATH = "MTLocalNotificationSettings";
+    static constexpr std::string_view ASSETS_PATH = "Assets/TarnwellConfig/Resources/MTLocalNotificationSettings.asset";
 
     static void Describe(engine::TypeInfo<LocalNotificationsSettings>& type);
 

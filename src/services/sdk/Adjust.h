@@ -47,8 +47,8 @@ public:
     virtual void Start(const Config& config) = 0;
     virtual void TrackEvent(const TrackedEvent& event) = 0;
     virtual void TrackAdRevenue(const AdRevenue& revenue) = 0;
-    virtual void DisableThirdPartySharing() = 0;
-    virtual void GdprForgetMe() = 0;
+    virtual void disableThirdPartySharing() = 0;
+    virtual void gdprForgetMe() = 0;
     virtual void UpdateConversionValue(int value) = 0;
 };
 

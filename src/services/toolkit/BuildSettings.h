@@ -10,6 +10,7 @@ namespace Tarnwell::MobileToolkit::BuildSystem {
 class BuildSettings final : public Common::MTSettingsFile<BuildSettings> {
 public:
     static constexpr std::string_view RESOURCES_PATH = "MTBuildSettings";
+    static constexpr std::string_view ASSETS_PATH = "Assets/TarnwellConfig/Resources/MTBuildSettings.asset";
 
     static void Describe(engine::TypeInfo<BuildSettings>& type);
 

@@ -1,5 +1,6 @@
 #include "services/toolkit/InternetChecker.h"
 
+#include "core/prefs/PrefsField.h"
 #include "engine/host/System.h"
 #include "services/analytics/TWAnalytics.h"
 #include "services/sdk/Network.h"
@@ -14,6 +15,9 @@ constexpr const char* PING_ADDRESS = "9.9.9.9";
 constexpr float PING_TIMEOUT = 2;          ///< Real seconds.
 constexpr float TIME_BETWEEN_PINGS = 120;  ///< Real seconds.
 
+/// Whether this install has measured before.
+engine::Static<std::optional<PrefsFields::BoolPrefsField>> s_FirstConnectionTest;
+
 }  // namespace
 
 bool InternetChecker::HasHQConnection() {
@@ -23,7 +27,7 @@ bool InternetChecker::HasHQConnection() {
 
 bool InternetChecker::HasTestedConnection() {
     const auto checker = _Instance();
-    return checker && checker->m_HasHQConnection.has_value();
+    return checker && checker->m_FirstTestDone;
 }
 
 void InternetChecker::SendAnalytics() {
@@ -34,7 +38,7 @@ void InternetChecker::SendAnalytics() {
 }
 
 void InternetChecker::Start() {
-    m_FirstConnectionTest.emplace("InternetChecker_FirstConnectionTest", false);
+    s_FirstConnectionTest->emplace("InternetChecker_FirstConnectionTest", false);
     if (engine::Service<sdk::Network>().IsReachable()) {
         StartRoutine(Co_Probe());
     } else {
@@ -56,11 +60,12 @@ engine::Routine InternetChecker::Co_Probe() {
 }
 
 void InternetChecker::InternetCheckCompleted(bool available) {
-    if (!m_FirstConnectionTest->GetValue()) {
-        m_FirstConnectionTest->SetValue(true);
-        m_FirstConnectionTest->Save(true);
+    if (auto& hasMeasured = s_FirstConnectionTest->value(); !hasMeasured.GetValue()) {
+        hasMeasured.SetValue(true);
+        hasMeasured.Save(true);
         m_IsFirstConnection = true;
     }
+    m_FirstTestDone = true;
     m_HasHQConnection = available;
 }
 

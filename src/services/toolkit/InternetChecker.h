@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "core/base/Singletons.h"
-#include "core/prefs/PrefsField.h"
 
 namespace Tarnwell::MobileToolkit {
 
@@ -21,8 +20,8 @@ private:
     engine::Routine Co_Probe();
     void InternetCheckCompleted(bool available);
 
-    std::optional<PrefsFields::BoolPrefsField> m_FirstConnectionTest;  ///< Whether this install has measured before.
     std::optional<bool> m_HasHQConnection;
+    bool m_FirstTestDone = false;
     bool m_IsFirstConnection = false;  ///< This run took the first measurement of the install.
 };
 

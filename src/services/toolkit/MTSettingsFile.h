@@ -10,6 +10,7 @@
 namespace Tarnwell::MobileToolkit::Common {
 
 /// Base of the toolkit's settings assets, which lie in resources/ under their `RESOURCES_PATH`.
+/// Their `ASSETS_PATH` is where editing and packaging tools expect them; the running game does not look there.
 template <class T>
 class MTSettingsFile : public engine::Asset {
 public:

@@ -42,13 +42,19 @@ public:
     /// 0 until the services are up; 1 or more when the bar is full.
     float LoadingProgress() const { return m_LoadingProgress; }
 
+    int SceneToLoad() const { return m_SceneToLoad; }
+    /// Counts until the initialisation has begun.
+    void SetSceneToLoad(int sceneIndex) { m_SceneToLoad = sceneIndex; }
+    MobileToolkit::ProjectType ProjectType() const { return m_ProjectType; }
+    void SetProjectType(MobileToolkit::ProjectType projectType) { m_ProjectType = projectType; }
+
     bool m_AutoInitialize = true;
     bool m_ShouldAskGDPR = false;  ///< Ask for consent on the first launch, and wait for the answer.
     bool m_EnableInternetChecks = true;
     int m_SceneToLoad = 0;  ///< A scene index; 0 loads none.
     std::vector<engine::Ref<ILoadable>> m_Loadables;
     float m_MinSceneLoadingTime = 3;  ///< Seconds that the bar takes at least.
-    ProjectType m_ProjectType = ProjectType::Production;
+    MobileToolkit::ProjectType m_ProjectType = MobileToolkit::ProjectType::Production;
 
 private:
     using PlatformFactory = Common::IInstantiablePlatform& (*)(MobileToolkitManager&, engine::SceneObject&);

@@ -5,6 +5,12 @@
 
 namespace Tarnwell::MobileToolkit::Common {
 
+MobileToolkitProfile::AskConsentBehaviour MobileToolkitProfile::AskConsent() const {
+    using enum AskConsentBehaviour;
+    const AskConsentBehaviour state = m_AskConsent.GetValue();
+    return state == ShouldAsk || state == HasAsked ? state : Default;
+}
+
 void MobileToolkitProfile::SetConsent(bool adConsent, bool analyticsConsent) {
     m_AdsConsent.SetValue(adConsent);
     m_AnalyticsConsent.SetValue(analyticsConsent);

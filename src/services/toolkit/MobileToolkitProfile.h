@@ -16,7 +16,8 @@ public:
         HasAsked,   ///< The stored answers apply.
     };
 
-    AskConsentBehaviour AskConsent() const { return m_AskConsent.GetValue(); }
+    /// A stored number that names no state reads as `Default`, so that the player is asked again.
+    AskConsentBehaviour AskConsent() const;
     bool AdsConsent() const { return m_AdsConsent.GetValue(); }
     bool AnalyticsConsent() const { return m_AnalyticsConsent.GetValue(); }
     bool IsConsentPending() const { return AskConsent() == AskConsentBehaviour::ShouldAsk; }

@@ -30,12 +30,35 @@ void FeatureGroup::ListFields(RecordFields& fields) {
 void AdsFeatureGroup::ListFields(RecordFields& fields) {
     fields.Field("MainPlatform", MainPlatform);
     fields.Field("MediationPlatforms", MediationPlatforms);
+    m_IsDirty = true;
 }
 
-FeatureList AdsFeatureGroup::GetEnabledFeatures() const {
-    FeatureList features = MediationPlatforms;
-    if (!MainPlatform.empty()) features.insert(features.begin(), MainPlatform);
-    return features;
+const FeatureList& AdsFeatureGroup::UpdateEnabledFeatures() {
+    if (std::exchange(m_IsDirty, false)) {
+        m_EnabledFeatures = MediationPlatforms;
+        if (!MainPlatform.empty()) m_EnabledFeatures.insert(m_EnabledFeatures.begin(), MainPlatform);
+    }
+    return m_EnabledFeatures;
+}
+
+void AdsFeatureGroup::SetMainPlatform(std::string platform) {
+    MainPlatform = std::move(platform);
+    m_IsDirty = true;
+}
+
+void AdsFeatureGroup::AddMediationPlatform(std::string platform) {
+    MediationPlatforms.push_back(std::move(platform));
+    m_IsDirty = true;
+}
+
+void AdsFeatureGroup::RemoveMediationPlatform(const std::string& platform) {
+    std::erase(MediationPlatforms, platform);
+    m_IsDirty = true;
+}
+
+void AdsFeatureGroup::ClearAllMediation() {
+    MediationPlatforms.clear();
+    m_IsDirty = true;
 }
 
 void Manifest::ListFields(RecordFields& fields) {
@@ -46,10 +69,10 @@ void Manifest::ListFields(RecordFields& fields) {
     fields.Field("PlatformFeatures", PlatformFeatures);
 }
 
-std::set<std::string> Manifest::GetEnabledFeatures() const {
+std::set<std::string> Manifest::GetEnabledFeatures() {
     std::set<std::string> features;
-    const BaseFeatureGroup* const groups[] = {&Ads, &SpecialAds, &Analytics, &Attribution, &PlatformFeatures};
-    for (const BaseFeatureGroup* group : groups) {
+    BaseFeatureGroup* const groups[] = {&Ads, &SpecialAds, &Analytics, &Attribution, &PlatformFeatures};
+    for (BaseFeatureGroup* group : groups) {
         for (const std::string& feature : group->GetEnabledFeatures()) features.insert(feature);
     }
     return features;
@@ -57,8 +80,9 @@ std::set<std::string> Manifest::GetEnabledFeatures() const {
 
 std::optional<Manifest>& Get(bool forceReload) {
     std::optional<Manifest>& manifest = *s_Manifest;
-    if (!manifest || forceReload)
+    if (!manifest || forceReload) {
         manifest = JSONUtils::ParseAsset<Manifest>(ShortPath(CONFIG_PATH).ResourcePath(), true);
+    }
     return manifest;
 }
 

@@ -18,15 +18,18 @@ class BaseFeatureGroup {
 public:
     virtual ~BaseFeatureGroup() = default;
 
-    virtual FeatureList GetEnabledFeatures() const = 0;
-    bool IsEnabled() const { return !GetEnabledFeatures().empty(); }
+    virtual const FeatureList& GetEnabledFeatures() = 0;
+    /// Brings a list that is derived from other fields up to date.
+    virtual const FeatureList& UpdateEnabledFeatures() = 0;
+    bool IsEnabled() { return !GetEnabledFeatures().empty(); }
 };
 
 class FeatureGroup final : public BaseFeatureGroup {
 public:
     void ListFields(RecordFields& fields);
 
-    FeatureList GetEnabledFeatures() const override { return EnabledFeatures; }
+    const FeatureList& GetEnabledFeatures() override { return EnabledFeatures; }
+    const FeatureList& UpdateEnabledFeatures() override { return EnabledFeatures; }
     void AddFeature(std::string feature) { EnabledFeatures.push_back(std::move(feature)); }
     void RemoveFeature(const std::string& feature) { std::erase(EnabledFeatures, feature); }
 
@@ -38,25 +41,28 @@ public:
     void ListFields(RecordFields& fields);
 
     /// The main platform, if there is one, and then the mediated ones.
-    FeatureList GetEnabledFeatures() const override;
+    const FeatureList& GetEnabledFeatures() override { return UpdateEnabledFeatures(); }
+    const FeatureList& UpdateEnabledFeatures() override;
 
     const std::string& GetMainPlatform() const { return MainPlatform; }
-    void SetMainPlatform(std::string platform) { MainPlatform = std::move(platform); }
+    void SetMainPlatform(std::string platform);
     const FeatureList& GetMediationPlatforms() const { return MediationPlatforms; }
-    void AddMediationPlatform(std::string platform) { MediationPlatforms.push_back(std::move(platform)); }
-    void RemoveMediationPlatform(const std::string& platform) { std::erase(MediationPlatforms, platform); }
-    void ClearAllMediation() { MediationPlatforms.clear(); }
+    void AddMediationPlatform(std::string platform);
+    void RemoveMediationPlatform(const std::string& platform);
+    void ClearAllMediation();
 
 private:
     std::string MainPlatform;
     FeatureList MediationPlatforms;
+    FeatureList m_EnabledFeatures;
+    bool m_IsDirty = true;  ///< The platforms have changed since `m_EnabledFeatures` was made.
 };
 
 struct Manifest {
     void ListFields(RecordFields& fields);
 
-    std::set<std::string> GetEnabledFeatures() const;
-    bool IsFeatureEnabled(const std::string& featureID) const { return GetEnabledFeatures().contains(featureID); }
+    std::set<std::string> GetEnabledFeatures();
+    bool IsFeatureEnabled(const std::string& featureID) { return GetEnabledFeatures().contains(featureID); }
 
     AdsFeatureGroup Ads;
     FeatureGroup SpecialAds;

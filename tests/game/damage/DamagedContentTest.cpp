@@ -4,6 +4,7 @@
 
 #include "common/RegisterShipped.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
@@ -45,6 +46,22 @@ void Show(TestApp& app, const std::string& path) {
     engine::Instantiate(engine::LoadTemplate(path), {.parent = stage});
     app.Step(4);
     engine::Destroy(stage);
+    app.Step();
+    app.TakeErrors();
+}
+
+/// Plays every state on bare parts. The clips' events find no receiver there.
+void Animate(TestApp& app, const std::string& path) {
+    const auto controller = engine::LoadAsset<engine::AnimatorController>(path);
+    engine::SceneObject& puppet = engine::CreateObject("Puppet");
+    for (const auto& part : controller->parts) engine::CreateObject(part.path.substr(part.path.rfind('/') + 1), puppet);
+    auto& animator = puppet.AddComponent<engine::Animator>();
+    animator.SetController(controller);
+    for (const auto& state : controller->states) {
+        animator.Play(state.name, 0.02f);
+        app.Step(3);
+    }
+    engine::Destroy(puppet);
     app.Step();
     app.TakeErrors();
 }
@@ -106,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Every, DamagedContent,
                                            Kind{"Model", "models", 500, Measure},
                                            Kind{"Material", "materials", 400, JustLoad},
                                            Kind{"Sound", "sounds", 400, Listen},
-                                           Kind{"Animation", "animations", 300, JustLoad},
+                                           Kind{"Animation", "animations", 300, Animate},
                                            Kind{"Sprite", "sprites", 500, Rasterize}),
                          [](const auto& test) { return test.param.name; });
 

@@ -1,5 +1,6 @@
 #include "core/prefs/PrefsField.h"
 #include "core/save/Save.h"
+#include "core/text/StringExtensions.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/Base64.h"
 #include "game/screens/Screens.h"
@@ -93,7 +94,8 @@ void DamageField(TestApp& app, const T& value) {
     using Tarnwell::PrefsFields::PrefsField;
     Prefs().DeleteAll();
     const PrefsField<T> first("Field", value);
-    const std::string original = Prefs().GetString("Field");
+    const std::string key = StringExtensions::Binarise(std::string("Field"));
+    const std::string original = Prefs().GetString(key);
     const std::vector<std::uint8_t> stream = engine::DecodeBase64(original);
 
     support::Mutator mutator(3);
@@ -103,10 +105,10 @@ void DamageField(TestApp& app, const T& value) {
         const std::string bytes = mutator.Mutate({stream.begin(), stream.end()});
         const std::string text = i % 2 ? mutator.Mutate(original)
                                        : engine::EncodeBase64(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
-        Prefs().SetString("Field", text);
+        Prefs().SetString(key, text);
         PrefsField<T> field("Field", T{});
         field.Save(true);
-        ASSERT_EQ(Prefs().GetString("Field"), text);
+        ASSERT_EQ(Prefs().GetString(key), text);
         if (app.TakeErrors().empty()) continue;
         ++reported;
         ASSERT_TRUE(field.GetValue() == T{}) << text;
@@ -123,6 +125,14 @@ TEST(DamagedSave, APersistedFieldFallsBackToItsDefaultAndIsLeftAlone) {
     DamageField(app, StringExtensions::ToDecimal("19.99"));
     DamageField(app, std::string("version 1.2.3"));
     DamageField(app, MobileToolkitProfile::AskConsentBehaviour::HasAsked);
+}
+
+TEST(DamagedSave, AnUnknownConsentStateAsksAgain) {
+    using Ask = MobileToolkitProfile::AskConsentBehaviour;
+    TestApp app(RegisterShipped);
+    const Tarnwell::PrefsFields::EnumPrefsField<Ask> stored("AskConsent", static_cast<Ask>(MAX));
+    app.LoadScene("scenes/loading");
+    EXPECT_TRUE(app.RunUntil([] { return Screens::Shows("ConsentPanel"); }, 2));
 }
 
 struct WildRecord {
@@ -162,6 +172,20 @@ const WildRecord WILD_RECORDS[] = {
     {"LongUnlockedLists", [](Data& data) { SetSkins(data, 500, std::vector<bool>(1000, true)); }, false},
 };
 
+void VisitShopAndRanking(Screens& game) {
+    game.Click("ShopButton");
+    for (const char* tab : {"RingTab", "PetTab", "BodyTab"}) {
+        game.Click(tab);
+        game.Click("Cell 2");
+        if (!game.Shows("UnlockButton")) continue;
+        game.Tap(engine::ReachablePoint(*engine::FindObject("UnlockButton")).value());
+        game.Run(3);
+    }
+    game.Click("CloseShop");
+    game.Click("RankButton");
+    game.Click("CloseRanking");
+}
+
 class WildSave : public ::testing::TestWithParam<WildRecord> {};
 
 TEST_P(WildSave, PlaysThroughTheScreensAndALevel) {
@@ -174,18 +198,8 @@ TEST_P(WildSave, PlaysThroughTheScreensAndALevel) {
     }
     game.session.ReturnToMenu();
 
-    game.Click("ShopButton");
-    for (const char* tab : {"RingTab", "PetTab", "BodyTab"}) {
-        game.Click(tab);
-        game.Click("Cell 2");
-        if (!game.Shows("UnlockButton")) continue;
-        game.Tap(engine::ReachablePoint(*engine::FindObject("UnlockButton")).value());
-        game.Run(3);
-    }
-    game.Click("CloseShop");
-    game.Click("RankButton");
-    game.Click("CloseRanking");
-
+    // The first level's menu has no buttons yet.
+    if (game.Saved().level > 0) VisitShopAndRanking(game);
     const int level = game.Saved().level;
     EXPECT_TRUE(game.session.Play().won);
     EXPECT_EQ(game.Saved().level, level + 1);

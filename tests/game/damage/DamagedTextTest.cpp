@@ -3,6 +3,7 @@
 #include "core/controls/recording/InputRecorderController.h"
 #include "core/tables/CSVParser.h"
 #include "engine/storage/Storage.h"
+#include "engine/text/Strings.h"
 #include "presentation/localization/LocalizationEngine.h"
 #include "support/Game.h"
 #include "support/Mutator.h"
@@ -20,6 +21,7 @@ bool Accepts(const std::function<void()>& code) {
         return true;
     } catch (const engine::FormatError&) {
     } catch (const std::out_of_range&) {
+    } catch (const std::overflow_error&) {
     } catch (const std::invalid_argument&) {
     }
     return false;

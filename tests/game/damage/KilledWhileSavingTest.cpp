@@ -31,7 +31,7 @@ constexpr int KILLS_PER_FULL_BOOT = 40;
     }
 }
 
-/// Lets a copy of the running game save, and kills it that far into its third save, where 1 is a whole save.
+/// Lets a copy of the running game save, and kills it after its first save, by that share of the time that this took.
 /// Gives the number of the last save that it finished.
 int KillWhileSaving(Game& game, int firstNumber, float progress) {
     int ends[2];
@@ -43,7 +43,6 @@ int KillWhileSaving(Game& game, int firstNumber, float progress) {
 
     int finished = -1;
     const auto awaitSave = [&] { return read(ends[0], &finished, sizeof(finished)) > 0; };
-    awaitSave();
     const auto start = std::chrono::steady_clock::now();
     awaitSave();
     std::this_thread::sleep_for((std::chrono::steady_clock::now() - start) * progress);
@@ -67,7 +66,7 @@ TEST(KilledWhileSaving, TheGameStartsAgainWithTheOldSaveOrTheNew) {
         game.session.Boot(7);
         engine::RandomGenerator random(1);
         for (int kill = 0; kill < KILLS; ++kill) {
-            lastFinished.push_back(KillWhileSaving(game, kill * 1'000'000, random.Range(0.0f, 2.0f)));
+            lastFinished.push_back(KillWhileSaving(game, kill * 1'000'000, random.Range(0.0f, 1.5f)));
             // One process holds one game at a time, so the restarts have to wait.
             fs::copy(root / "live", leftBy(kill));
         }

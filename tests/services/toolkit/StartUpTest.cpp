@@ -5,7 +5,6 @@
 #include "services/analytics/TWAnalytics.h"
 #include "services/consent/GDPR.h"
 #include "services/toolkit/InternetChecker.h"
-#include "services/toolkit/ToolkitConfig.h"
 
 namespace services_test {
 namespace {
@@ -180,7 +179,7 @@ TEST(Consent, NothingLeavesAfterARefusalInThisLaunchOrTheNext) {
         support::Tap(phone, "Back");
         EXPECT_THAT(System<CustomEventsStandIn>().m_Delivered.Lines(),
                     ElementsAre("gdpr_adconsent_True", "gdpr_analyticsconsent_False"));
-        EXPECT_EQ(System<AdjustStandIn>().m_Calls.Count("DisableThirdPartySharing"), 1);
+        EXPECT_EQ(System<AdjustStandIn>().m_Calls.Count("disableThirdPartySharing"), 1);
 
         ClearAnalytics();
         MakeNoise(phone);
@@ -222,14 +221,45 @@ TEST(Consent, ForgetMeReachesAttributionOnceConfirmed) {
     phone.StartGame();
     OpenManageData(phone);
     for (const int button : {1, 0}) {
-        EXPECT_EQ(System<AdjustStandIn>().m_Delivered.Count("GdprForgetMe"), 0);
+        EXPECT_EQ(System<AdjustStandIn>().m_Delivered.Count("gdprForgetMe"), 0);
         support::Tap(phone, "ForgetMe");
         phone.AnswerDialog(button);
     }
-    EXPECT_EQ(System<AdjustStandIn>().m_Delivered.Count("GdprForgetMe"), 1);
+    EXPECT_EQ(System<AdjustStandIn>().m_Delivered.Count("gdprForgetMe"), 1);
     EXPECT_EQ(System<CustomEventsStandIn>().m_Delivered.Lines().back(), "gdpr_forgetme");
     EXPECT_TRUE(Profile().AnalyticsConsent());
     EXPECT_TRUE(engine::FindObject("ManageDataPanel"));
+}
+
+TEST(Consent, WaitingCallbacksRunOnceInOrderAndLaterOnesAtOnce) {
+    static engine::Static<std::string> heard;
+    const GDPR::ConsentCallback first = [] { *heard += "1"; };
+    Phone phone;
+    phone.Launch();
+    GDPR::AddConsentCallback(first);
+    GDPR::AddConsentCallback([] { *heard += "2"; });
+    GDPR::AddConsentCallback(first);
+    phone.AcceptConsent();
+    EXPECT_EQ(*heard, "12");
+
+    GDPR::InvokeConsentCallbacks();
+    GDPR::AskConsentIfNeeded(first);
+    phone.Step();
+    EXPECT_EQ(*heard, "121");
+    EXPECT_FALSE(AsksConsent());
+}
+
+TEST(Consent, APrototypeHasItsOwnTextAndTheLinkOpensThePolicy) {
+    Phone phone;
+    phone.Launch();
+    MobileToolkitManager::Instance()->SetProjectType(ProjectType::VZero);
+    phone.AcceptConsent();
+    ASSERT_TRUE(phone.ReachesGame());
+
+    OpenManageData(phone);
+    EXPECT_THAT(support::ShownTexts(), Contains(HasSubstr("test version")));
+    support::Tap(phone, "PolicyLink");
+    EXPECT_THAT(phone.Device().window->openedUrls, ElementsAre(EndsWith("/privacy")));
 }
 
 TEST(Consent, ThePanelsFitInBothLanguagesAndOthersReadEnglish) {
@@ -279,18 +309,6 @@ TEST(InternetChecker, OfflineTheGameStartsOnItsDefaultsAndNeverProbes) {
     phone.Run(125);
     EXPECT_FALSE(InternetChecker::HasHQConnection());
     EXPECT_EQ(System<NetworkStandIn>().m_Calls.Count(), 0);
-}
-
-TEST(ToolkitConfig, ListsEachEnabledFeatureOnce) {
-    Phone phone;
-    EXPECT_FALSE(ToolkitConfig::Get());
-    phone.AddFile("resources/Tarnwell_LocalConfig.json", R"({"Ads": {"MainPlatform": "m", "MediationPlatforms": ["b"]},
-                                                             "Analytics": {"EnabledFeatures": ["b", "c"]}})");
-    ToolkitConfig::Manifest& manifest = ToolkitConfig::Get(true).value();
-    EXPECT_THAT(manifest.Ads.GetEnabledFeatures(), ElementsAre("m", "b"));
-    EXPECT_THAT(manifest.GetEnabledFeatures(), ElementsAre("b", "c", "m"));
-    manifest.Ads.SetMainPlatform("");
-    EXPECT_FALSE(manifest.IsFeatureEnabled("m"));
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ constexpr std::array<std::string_view, 9> COMMON_KEYS{"position", "rotation", "s
                                                       "repeat",   "mirror",   "faceted", "detail"};
 constexpr int MAX_SLOT = 15;
 constexpr int MAX_REPEATS = 1000;
+constexpr std::size_t MAX_VERTICES = 500'000;  ///< Repeats and mirrors multiply.
+constexpr float MAX_DISTANCE = 1e6f;
 
 struct Level {
     float detail;
@@ -124,10 +126,20 @@ void Paint(Piece& piece, const Value& color, bool tints) {
     }
 }
 
+void CheckCopies(const Piece& piece, std::size_t copies, const Value& cause) {
+    if (piece.vertices.size() * copies > MAX_VERTICES) cause.Fail("makes too many vertices");
+}
+
+void CheckExtent(const Piece& piece, float scale, const Value& cause) {
+    const auto isNear = [scale](const Piece::Vertex& vertex) { return glm::length(vertex.position * scale) <= MAX_DISTANCE; };
+    if (!std::ranges::all_of(piece.vertices, isNear)) cause.Fail("the shape is too large, or cannot be built from these numbers");
+}
+
 Piece Repeated(const Piece& piece, const Value& repeat) {
     repeat.AllowOnly({"count", "step", "turn", "around"});
     const int count = repeat["count"].As<int>();
     if (count < 0 || count > MAX_REPEATS) repeat["count"].Fail("expected a count from 0 to 1000");
+    CheckCopies(piece, count, repeat);
     const Vec3 step = repeat.Get("step", Vec3());
     const Vec3 turn = repeat.Get("turn", Vec3());
     const Vec3 around = repeat.Get("around", Vec3());
@@ -142,6 +154,7 @@ Piece Repeated(const Piece& piece, const Value& repeat) {
 void AddMirrorImages(Piece& piece, const Value& axes) {
     for (const char axis : axes.Text()) {
         if (axis < 'x' || axis > 'z') axes.Fail("expected axes, such as `x` or `xz`");
+        CheckCopies(piece, 2, axes);
         Vec3 flip = ONE;
         flip[axis - 'x'] = -1;
         piece.Append(Piece(piece), Compose({}, {}, flip));
@@ -159,6 +172,7 @@ Piece ReadEntry(const Value& entry, Style style) {
     if (const auto color = entry.Find("color")) Paint(piece, *color, entry.Find("model").has_value());
     if (const auto repeat = entry.Find("repeat")) piece = Repeated(piece, *repeat);
     if (const auto axes = entry.Find("mirror")) AddMirrorImages(piece, *axes);
+    CheckExtent(piece, 1, entry);
     return piece;
 }
 
@@ -215,6 +229,7 @@ void Read(Mesh& mesh, const Value& model) {
     if (const auto height = model.Find("height")) {
         if (!(full.Span().y > 0)) height->Fail("the model does not rise above its origin");
         scale = height->As<float>() / full.Span().y;
+        CheckExtent(full, scale, *height);
     }
     Fill(mesh, std::move(full), scale);
 
