@@ -20,9 +20,7 @@ struct RemoteVariable {
     std::string Key;
     std::string DefaultValue;
     RemoteVariableType VariableType = RemoteVariableType::String;
-
-private:
-    std::string m_CurrentValue;
+    std::string m_CurrentValue;  ///< Not authored: the default, until the remote service replaces it.
 };
 
 /// What the analytics and attribution services are told, and which remote switches there are.

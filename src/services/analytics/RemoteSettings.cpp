@@ -1,6 +1,7 @@
 #include "services/analytics/RemoteSettings.h"
 
 #include <algorithm>
+#include <span>
 
 #include "core/text/StringExtensions.h"
 #include "engine/base/Static.h"
@@ -10,14 +11,20 @@
 namespace Tarnwell::MobileToolkit::Analytics::RemoteSettings {
 namespace {
 
-/// Those of the settings asset themselves, which they keep alive.
-engine::Static<std::vector<std::shared_ptr<RemoteVariable>>> s_Variables;
+/// The settings asset's own list, which keeps the asset alive.
+engine::Static<std::shared_ptr<std::vector<RemoteVariable>>> s_Variables;
 engine::Static<bool> s_Initialized;
 engine::Static<bool> s_TimeoutAsked;
 
-const RemoteVariable* Find(std::string_view key) {
-    const auto found = std::ranges::find(*s_Variables, key, &RemoteVariable::Key);
-    return found == s_Variables->end() ? nullptr : found->get();
+std::span<RemoteVariable> Variables() {
+    return *s_Variables ? std::span(**s_Variables) : std::span<RemoteVariable>();
+}
+
+/// Of two with one key, the first.
+RemoteVariable* Find(std::string_view key) {
+    const auto variables = Variables();
+    const auto found = std::ranges::find(variables, key, &RemoteVariable::Key);
+    return found == variables.end() ? nullptr : &*found;
 }
 
 void ReportAccessError(std::string_view key, std::string_view error) {
@@ -47,13 +54,8 @@ Number ReadNumber(std::string_view key, RemoteVariableType type) {
 }  // namespace
 
 void Initialize() {
-    s_Variables->clear();
-    if (const auto settings = AnalyticsSettings::GetSettings()) {
-        for (RemoteVariable& declared : settings->RemoteSettings) {
-            declared.UpdateCurrentValue(declared.DefaultValue);
-            if (!Find(declared.Key)) s_Variables->emplace_back(settings, &declared);
-        }
-    }
+    if (const auto settings = AnalyticsSettings::GetSettings()) *s_Variables = {settings, &settings->RemoteSettings};
+    for (RemoteVariable& variable : Variables()) variable.UpdateCurrentValue(variable.DefaultValue);
     *s_Initialized = true;
     OnInitialize.Raise();
 }
@@ -64,7 +66,9 @@ bool Initialized() {
 
 std::vector<std::string> GetVariableKeys() {
     std::vector<std::string> keys;
-    for (const auto& variable : *s_Variables) keys.push_back(variable->Key);
+    for (const RemoteVariable& variable : Variables()) {
+        if (Find(variable.Key) == &variable) keys.push_back(variable.Key);
+    }
     return keys;
 }
 
@@ -73,14 +77,15 @@ void UpdateConfig(const std::map<std::string, std::string>& values) {
         engine::log::Warning("[RemoteSettings] Trying to update config after timeout. Ignoring values.");
         return;
     }
-    for (const auto& variable : *s_Variables) {
-        if (const auto remote = values.find(variable->Key); remote != values.end()) {
+    for (const std::string& key : GetVariableKeys()) {
+        RemoteVariable* variable = Find(key);
+        if (const auto remote = values.find(key); remote != values.end()) {
             variable->UpdateCurrentValue(remote->second);
         } else {
             engine::log::Warning(
                 "[RemoteSettings] Variable with key {} is declared in the project but was not found in the remote "
                 "configuration. It is set to its default value: {}",
-                variable->Key, variable->CurrentValue());
+                key, variable->CurrentValue());
         }
     }
 }

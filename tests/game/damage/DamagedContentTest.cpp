@@ -1,4 +1,5 @@
 // A damaged content file is refused with an error that names a file, or else it is fit for use.
+// --gtest_random_seed=N does other damage.
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
@@ -82,7 +83,7 @@ TEST_P(DamagedContent, IsRefusedOrUsable) {
     const std::vector<std::string> files = engine::ListContentFiles(kind.folder);
     ASSERT_FALSE(files.empty());
 
-    support::Mutator mutator(getenv("SEED") ? atoi(getenv("SEED")) : 1);
+    support::Mutator mutator(1 + ::testing::GTEST_FLAG(random_seed));
     const long peakBefore = PeakKilobytes();
     int refused = 0;
     for (int i = 0; i < kind.mutants; ++i) {
@@ -93,7 +94,6 @@ TEST_P(DamagedContent, IsRefusedOrUsable) {
         const std::string file = path + original.substr(dot);
         const std::string text = mutator.Mutate(*engine::ReadContentFile(original));
         SCOPED_TRACE(file + "\n" + text);
-        if (const char* t = getenv("TRACE")) { FILE* f = fopen(t, "w"); fmt::print(f, "{}\n{}", original, text); fclose(f); } // TEMP
         app.AddFile(file, text);
         try {
             engine::CheckContentFile(file);

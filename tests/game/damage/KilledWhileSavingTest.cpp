@@ -17,9 +17,10 @@ namespace fs = std::filesystem;
 using sablewing::QXJ::Data;
 using support::Game;
 
-constexpr int KILLS = 200;
-/// Every restart reads the record; this share of them goes on to the menu.
-constexpr int KILLS_PER_FULL_BOOT = 40;
+constexpr int ROUNDS = 5;
+constexpr int KILLS = 40;  ///< In each round.
+/// Every restart reads the record; one in this many goes on to the menu.
+constexpr int KILLS_PER_FULL_BOOT = 20;
 
 /// Plays on, and saves as a player's game does: on losing and regaining focus. Each save has the next number, in the
 /// record's first count and its last, and is reported once it is written. Ends when nobody listens any more.
@@ -56,7 +57,9 @@ int KillWhileSaving(Game& game, int firstNumber, float progress) {
     return finished;
 }
 
-TEST(KilledWhileSaving, TheGameStartsAgainWithTheOldSaveOrTheNew) {
+class KilledWhileSaving : public ::testing::TestWithParam<int> {};
+
+TEST_P(KilledWhileSaving, TheGameStartsAgainWithTheOldSaveOrTheNew) {
     const fs::path root = ::testing::TempDir() + fmt::format("ringstride-killed-{}", getpid());
     const auto leftBy = [&](int kill) { return root / std::to_string(kill); };
 
@@ -64,7 +67,7 @@ TEST(KilledWhileSaving, TheGameStartsAgainWithTheOldSaveOrTheNew) {
     {
         Game game(player::Style::good, {.data = platform::MakeDiskStorage(root / "live")});
         game.session.Boot(7);
-        engine::RandomGenerator random(1);
+        engine::RandomGenerator random(GetParam());
         for (int kill = 0; kill < KILLS; ++kill) {
             lastFinished.push_back(KillWhileSaving(game, kill * 1'000'000, random.Range(0.0f, 1.5f)));
             // One process holds one game at a time, so the restarts have to wait.
@@ -88,5 +91,7 @@ TEST(KilledWhileSaving, TheGameStartsAgainWithTheOldSaveOrTheNew) {
     }
     if (!HasFailure()) fs::remove_all(root);
 }
+
+INSTANTIATE_TEST_SUITE_P(Round, KilledWhileSaving, ::testing::Range(0, ROUNDS));
 
 }  // namespace
