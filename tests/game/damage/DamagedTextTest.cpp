@@ -4,6 +4,7 @@
 #include "core/tables/CSVParser.h"
 #include "engine/storage/Storage.h"
 #include "engine/text/Strings.h"
+#include "geometry/math/ExpressionEvaluator.h"
 #include "presentation/localization/LocalizationEngine.h"
 #include "support/Game.h"
 #include "support/Mutator.h"
@@ -14,7 +15,7 @@ using Tarnwell::Controls::InputRecorderController;
 using Tarnwell::Localization::LocalizationEngine;
 namespace CSVParser = Tarnwell::CSV::CSVParser;
 
-/// Whether the code got through. It may refuse its input as ill-formed, out of range or repeated, and in no other way.
+/// Whether the code got through. It may refuse its input only as ill-formed, incomplete, out of range or repeated.
 bool Accepts(const std::function<void()>& code) {
     try {
         code();
@@ -22,6 +23,7 @@ bool Accepts(const std::function<void()>& code) {
     } catch (const engine::FormatError&) {
     } catch (const std::out_of_range&) {
     } catch (const std::overflow_error&) {
+    } catch (const std::underflow_error&) {
     } catch (const std::invalid_argument&) {
     }
     return false;
@@ -74,6 +76,21 @@ TEST(DamagedText, TheLocalisationTableGivesATextOrAnError) {
         app.TakeErrors();
     }
     EXPECT_GT(texts, 1000);
+}
+
+TEST(DamagedText, AnExpressionIsRefusedOrEvaluated) {
+    constexpr float ARGUMENTS[] = {3, -0.5f, 0};
+    const std::string deep = std::string(2000, '(') + "{0}" + std::string(2000, ')');
+    const std::string formulas[] = {"({0}+2)*{1}^2", "10.5 / ({2} - 4) ^ 2 ^ 0.5", "\"note\" 1+((2*{1})-{0})", deep};
+    support::Mutator mutator(4);
+    int evaluated = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const std::string formula = mutator.Mutate(formulas[i % std::size(formulas)]);
+        SCOPED_TRACE(formula);
+        evaluated += Accepts([&] { Tarnwell::Math::ExpressionEvaluator::Evaluate(formula, ARGUMENTS); });
+    }
+    EXPECT_GT(evaluated, 200);
+    EXPECT_LT(evaluated, 3800);
 }
 
 TEST(DamagedText, ARecordingIsRefusedOrPlayedToTheRunningGame) {
