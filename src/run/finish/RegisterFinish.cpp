@@ -23,7 +23,6 @@ void RegisterFinish(engine::Registry& registry) {
     registry.Add<WinView>().After<CameraManager>(engine::Hook::LateUpdate);
     registry.Add<SizeUIManager>().After<WinView>(engine::Hook::LateUpdate);
     registry.Add<SpeechBubble>().After<SizeUIManager>(engine::Hook::LateUpdate);
-    registry.Add<FinishFog>().After<CameraManager>(engine::Hook::LateUpdate);
     registry.Add<ShrinkNearCamera>().After<CameraManager>(engine::Hook::LateUpdate);
     registry.Add<SizeObjectiveAsset>().InFolder("assets/monuments");
     registry.Add<FinishLineBehaviour>();
