@@ -21,6 +21,7 @@
 #include "run/fever/FeverGauge.h"
 #include "run/fever/FeverMode.h"
 #include "run/hud/RingCount.h"
+#include "run/hud/RunnerTint.h"
 #include "run/hud/SkipButton.h"
 #include "run/pet/PetModel.h"
 #include "run/pet/PetNeckController.h"
@@ -79,6 +80,7 @@ void RegisterCharacter(engine::Registry& registry) {
     registry.Add<FeverMode>();
     registry.Add<FeverModeMaterialSwaper>();
     registry.Add<RingCount>();
+    registry.Add<RunnerTint>();
     registry.Add<RingCountNegativeFeedback>();
     registry.Add<SkipButton>();
 }
