@@ -3,6 +3,7 @@
 #include "devtools/cheats/RegisterCheats.h"
 #include "devtools/demos/RegisterPackageDemos.h"
 #include "devtools/prototypes/Character.h"
+#include "devtools/demos/geometry/RegisterGeometryDemos.h"
 #include "devtools/template_demos/RegisterTemplateDemos.h"
 #include "engine/content/Registry.h"
 #include "geometry/RegisterGeometry.h"
@@ -16,6 +17,7 @@ void RegisterDevtools(engine::Registry& registry) {
     Cheats::RegisterCheats(registry);
     RegisterPackageDemos(registry);
     registry.Add<Character>();
+    RegisterGeometryDemos(registry);
     RegisterTemplateDemos(registry);
 }
 

@@ -2,16 +2,7 @@
 
 namespace Tarnwell::LevelBuilder {
 
-void BaseTesting::Describe(engine::TypeInfo<BaseTesting>& type) {
-    type.Operation("StartTest", &BaseTesting::StartTest);
-    type.Operation("StopTest", &BaseTesting::StopTest);
-    type.Operation("NextTest", &BaseTesting::NextTest);
-    type.Operation("PreviousTest", &BaseTesting::PreviousTest);
-    type.Operation("ResetTest", &BaseTesting::ResetTest);
-}
-
 void LevelBuilderTesting::Describe(engine::TypeInfo<LevelBuilderTesting>& type) {
-    type.Base<BaseTesting>();
     type.Field("m_LevelBuilder", &LevelBuilderTesting::m_LevelBuilder);
     type.Field("m_StartSeed", &LevelBuilderTesting::m_StartSeed);
     type.Field("m_TestCount", &LevelBuilderTesting::m_TestCount);

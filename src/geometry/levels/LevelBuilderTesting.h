@@ -9,8 +9,6 @@ namespace Tarnwell::LevelBuilder {
 /// What a control panel can ask of any tester.
 class BaseTesting : public engine::Component {
 public:
-    static void Describe(engine::TypeInfo<BaseTesting>& type);
-
     virtual void StartTest() = 0;
     virtual void StopTest() = 0;
     virtual void NextTest() = 0;

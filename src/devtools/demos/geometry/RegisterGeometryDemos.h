@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+class Registry;
+}
+
+namespace Tarnwell {
+
+void RegisterGeometryDemos(engine::Registry& registry);
+
+}  // namespace Tarnwell
