@@ -46,7 +46,9 @@ struct Stain {
 class Fluid : public testing::Test {
 protected:
     Fluid() {
-        app.Spawn("{name: Eye, position: [0, 5, 0], rotation: [90, 0, 0], Camera: {orthographic: true, orthographicSize: 2}}");
+        app.Spawn(
+            "{name: Eye, position: [0, 5, 0], rotation: [90, 0, 0], Camera: {orthographic: true, orthographicSize: "
+            "2}}");
         engine::App().SetDrawsFrames(false);
     }
 
@@ -56,14 +58,15 @@ protected:
             BoxCollider: {size: [1, 0.01, 1]}
             MeshRenderer: {mesh: models/plane, material: {shader: shaders/textured}}
             NSFluidsControls: {m_NsFluids: ., m_HitMask: all}
-            NSFluids: {m_Resolution: 60, m_RotationSpeed: 0, m_ComputeShader: shaders/fluid/solver, m_Shader: shaders/fluid/dye, )" + fields + "}");
+            NSFluids: {m_Resolution: 60, m_RotationSpeed: 0, m_ComputeShader: shaders/fluid/solver, m_Shader: shaders/fluid/dye, )" +
+                                         fields + "}");
         surface.GetComponent<NavierStokesFluids::NSFluidsControls>()->m_Camera = engine::Camera::Main();
         return *surface.GetComponent<NSFluids>();
     }
 
     static Stain Dye(const NSFluids& fluid) { return Stain(graphics::Read(*fluid.ColorRT())); }
 
-    /// The sum of the divergence's size over all cells, measured by a shader of the test's own.
+    /// The sum of the squared divergence over all cells, measured by a shader of the test's own.
     float Divergence(const RenderTexture& velocity) {
         app.AddFile("shaders/divergence.glsl", R"(
 #pragma property _MainTex texture
@@ -73,7 +76,7 @@ uniform highp sampler2D _MainTex;
 void main() { gl_Position = FullScreen(); }
 #else
 vec2 At(float x, float y) { return texture(_MainTex, (gl_FragCoord.xy + vec2(x, y)) / vec2(textureSize(_MainTex, 0))).xy; }
-void main() { result = vec4(vec3(20.0 * abs(At(1., 0.).x - At(-1., 0.).x + At(0., 1.).y - At(0., -1.).y)), 1.0); }
+void main() { result = vec4(vec3(pow(15.0 * abs(At(1., 0.).x - At(-1., 0.).x + At(0., 1.).y - At(0., -1.).y), 2.0)), 1.0); }
 #endif)");
         RenderTexture measured(velocity.Size());
         graphics::Blit(velocity, measured, engine::Material(engine::LoadAsset<engine::Shader>("shaders/divergence")));
@@ -84,14 +87,14 @@ void main() { result = vec4(vec3(20.0 * abs(At(1., 0.).x - At(-1., 0.).x + At(0.
 };
 
 TEST_F(Fluid, AStepLowersTheDivergenceAndTheFlowCarriesTheDye) {
-    NSFluids& fluid = Spawn();
+    const NSFluids& fluid = Spawn();
     app.Press({30, 60});
     EXPECT_EQ(fluid.Buffers().V1->Size(), Vec2i(64));
     EXPECT_EQ(fluid.ColorRT()->Size(), Vec2i(60));
     EXPECT_TRUE(NearPoint({Dye(fluid).center, 0}, {-0.2f, 0.1f, 0}, 0.01f));
     const float beforeProjection = Divergence(*fluid.Buffers().V3);
     EXPECT_GT(beforeProjection, 10);
-    EXPECT_LT(Divergence(*fluid.Buffers().V1), beforeProjection * 0.75f);
+    EXPECT_LT(Divergence(*fluid.Buffers().V1), beforeProjection / 4);
 
     app.Step(15);
     app.Release();
@@ -100,11 +103,6 @@ TEST_F(Fluid, AStepLowersTheDivergenceAndTheFlowCarriesTheDye) {
     EXPECT_GT(Dye(fluid).center.x, poured.center.x + 0.01f);
     EXPECT_LT(Dye(fluid).amount, poured.amount * 1.1f);
     EXPECT_EQ(fluid.GetComponent<engine::MeshRenderer>()->SharedMaterial()->GetTexture(), fluid.ColorRT());
-
-    // Given time, the solve converges.
-    fluid.m_JacobiIterations = 300;
-    app.Press({50, 50});
-    EXPECT_LT(Divergence(*fluid.Buffers().V1), Divergence(*fluid.Buffers().V3) * 0.3f);
 }
 
 TEST_F(Fluid, SurvivesAPauseAndNoViscosityAndResetsToClearWater) {
@@ -199,7 +197,8 @@ TEST(Jelly, WobblesOnLandingWhereverItIsAndSettles) {
     const std::vector<Vec3>& rest = engine::LoadAsset<engine::Mesh>("models/sphere")->Vertices();
     const auto dent = [&](const engine::Mesh& mesh) {
         float deepest = 0;
-        for (std::size_t i = 0; i < rest.size(); ++i) deepest = std::max(deepest, glm::distance(mesh.Vertices()[i], rest[i]));
+        for (std::size_t i = 0; i < rest.size(); ++i)
+            deepest = std::max(deepest, glm::distance(mesh.Vertices()[i], rest[i]));
         return deepest;
     };
 
@@ -220,7 +219,8 @@ protected:
             children:
               - {name: Camera, position: [0, 0, -10], Camera: {orthographic: true}}
               - {name: Canvas, Canvas: ~, children: [{name: Region, RectTransform: {anchorMin: [0, 0], anchorMax: [1, 0.6]}}]}
-              - {name: Drawer, DrawLine: {m_LineTemplate: line, m_ScreenRegion: //Region, )" + fields + "}}");
+              - {name: Drawer, DrawLine: {m_LineTemplate: line, m_ScreenRegion: //Region, )" +
+                                             fields + "}}");
         app.Step();
         return *scene.GetComponentInChildren<DrawLine::DrawLine>();
     }

@@ -52,13 +52,12 @@ bool Overlap(const btCollisionShape* a, const btTransform& poseA, const btCollis
 }
 
 /// The stretch of the ray that lies inside the box, if any.
-std::optional<std::pair<float, float>> Clip(const Ray& ray, float length, const Bounds& box) {
-    constexpr float SLACK = 0.01f;
+std::optional<std::pair<float, float>> Clip(const Ray& ray, float length, const Bounds& box, float slack = 0.01f) {
     float near = 0;
     float far = length;
     for (int axis = 0; axis < 3; ++axis) {
         const float offset = box.center[axis] - ray.origin[axis];
-        const float reach = box.extents[axis] + SLACK;
+        const float reach = box.extents[axis] + slack;
         if (ray.direction[axis] == 0) {
             if (std::abs(offset) > reach) return std::nullopt;
             continue;
@@ -69,6 +68,21 @@ std::optional<std::pair<float, float>> Clip(const Ray& ray, float length, const 
         far = std::min(far, std::max(a, b));
     }
     return near < far && std::isfinite(far) ? std::optional(std::pair(near, far)) : std::nullopt;
+}
+
+/// Bullet casts against a box by iteration, and misses one that is wide and thin. From inside there is no hit.
+std::optional<RaycastHit> CastAtBox(const Ray& ray, float length, const btBoxShape& box, const btTransform& pose) {
+    const Ray local{FromBullet(pose.invXform(ToBullet(ray.origin))),
+                    FromBullet(ToBullet(ray.direction) * pose.getBasis())};
+    const Vec3 extents = FromBullet(box.getHalfExtentsWithMargin());
+    const auto inside = Clip(local, length, {{}, extents}, 0);
+    if (!inside || inside->first == 0) return std::nullopt;
+
+    const Vec3 point = local.At(inside->first);
+    const Vec3 depth = extents - glm::abs(point);
+    const int axis = ToBullet(depth).minAxis();
+    const Vec3 normal = FromBullet(pose.getBasis().getColumn(axis)) * Sign(point[axis]);
+    return RaycastHit{{}, ray.At(inside->first), normal, inside->first};
 }
 
 }  // namespace
@@ -142,6 +156,12 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistanc
         proxy->Refresh();
         const auto inside = Clip(ray, nearest ? nearest->distance : maxDistance, proxy->bounds);
         if (!inside || !proxy->Shape()) continue;
+        if (const auto* box = dynamic_cast<const btBoxShape*>(proxy->Shape().get())) {
+            if (const auto hit = CastAtBox(ray, inside->second, *box, proxy->pose)) {
+                nearest = RaycastHit{proxy->collider, hit->point, hit->normal, hit->distance};
+            }
+            continue;
+        }
 
         const btTransform from(btQuaternion::getIdentity(), ToBullet(ray.At(inside->first)));
         const btTransform to(btQuaternion::getIdentity(), ToBullet(ray.At(inside->second)));

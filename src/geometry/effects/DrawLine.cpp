@@ -4,6 +4,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Tarnwell::DrawLine {
@@ -75,7 +76,15 @@ void DrawLine::NotifyInputReleased(int inputId, Vec2, float) {
 }
 
 bool DrawLine::IsInputAllowed(const Vec2& screenPosition) const {
-    return !m_ScreenRegion || m_ScreenRegion->ContainsScreenPoint(screenPosition);
+    if (!m_ScreenRegion) return true;
+    const engine::SceneObject& region = m_ScreenRegion->Object();
+    const auto canvas = region.GetComponentInParent<engine::Canvas>();
+    if (!canvas || canvas->Mode() == engine::CanvasMode::Overlay)
+        return m_ScreenRegion->ContainsScreenPoint(screenPosition);
+
+    const engine::Ray ray = m_Camera->ScreenPointToRay(screenPosition);
+    const auto distance = engine::Plane{region.Forward(), region.Position()}.Raycast(ray);
+    return distance && m_ScreenRegion->LocalRect().Contains(region.InverseTransformPoint(ray.At(*distance)));
 }
 
 Vec2 DrawLine::ToWorld(const Vec2& screenPosition) const {

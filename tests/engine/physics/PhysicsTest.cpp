@@ -70,6 +70,18 @@ TEST_F(PhysicsScene, ShapesFollowRotationAndMirroring) {
     EXPECT_THAT(Physics::OverlapSphere({-5, 0, 0}, 1, LayerMask::Of(0)), IsEmpty());
 }
 
+TEST_F(PhysicsScene, RaysHitAWideThinBoxOnTheFaceTheyMeet) {
+    Spawn("Sheet", "rotation: [0, 0, 90], BoxCollider: {size: [6, 0.01, 6]}");
+    for (const float height : {0.0f, 0.3f, 2.9f}) {
+        const Vec3 origin(10, 0, -4);
+        const Vec3 target(0.005f, height, 1);
+        const RaycastHit hit = Physics::Raycast({origin, Normalized(target - origin)}).value();
+        ExpectNear(hit.point, target);
+        ExpectNear(hit.normal, RIGHT);
+    }
+    EXPECT_FALSE(Physics::Raycast({{10, 3.005f, 0}, -RIGHT}));
+}
+
 TEST_F(PhysicsScene, RaysHitTheNearestColliderAndAMeshAsItWasGiven) {
     Spawn("Ball", "position: [0, 0, 10], SphereCollider: ");
     auto& wall = Spawn("Wall", "position: [0, 0, 5], MeshCollider: ");
