@@ -7,8 +7,8 @@
 namespace screens {
 namespace {
 
-using testing::ElementsAre;
 using Tarnwell::Audio::AudioManager;
+using testing::ElementsAre;
 
 TEST(Menu, ShowsTheLevelsUpToTheNextBonus) {
     Screens game({}, 8);
@@ -24,7 +24,8 @@ TEST(Menu, ShowsTheLevelsUpToTheNextBonus) {
 TEST(Menu, ADragStartsTheRunButNotATapOrADragFromAButton) {
     Screens game;
     game.Tap({540, 900});
-    game.Drag(engine::FindObject("SettingsButton")->GetComponent<engine::RectTransform>()->WorldRect().Center(), {540, 900});
+    game.Drag(engine::FindObject("SettingsButton")->GetComponent<engine::RectTransform>()->WorldRect().Center(),
+              {540, 900});
     EXPECT_EQ(game.CurrentState(), State::MENU);
 
     game.Drag({540, 900}, {600, 900});
@@ -32,6 +33,23 @@ TEST(Menu, ADragStartsTheRunButNotATapOrADragFromAButton) {
     EXPECT_EQ(game.CurrentState(), State::INGAME);
     EXPECT_FALSE(game.Shows("Menu") || game.Shows("Slots"));
     EXPECT_EQ(game.TextOf("Bar/Level/Number"), "13");
+}
+
+TEST(Gauge, FillsUpToTheFinishLineAndStartsEmptyAgain) {
+    Screens game;
+    game.StartRun();
+    const auto gauge = engine::FindObject("Bar/Gauge/Fill")->GetComponent<engine::Image>();
+    EXPECT_THAT(gauge->FillAmount(), testing::AllOf(testing::Gt(0), testing::Lt(0.5f)));
+    game.PlayUntil(State::WIN);
+    EXPECT_GT(gauge->FillAmount(), 0.95f);
+    EXPECT_FALSE(game.Shows("Bar/Gauge"));
+
+    game.Click("CollectButton");
+    ASSERT_TRUE(game.Reaches(State::MENU));
+    game.Drag({540, 900}, {600, 900});
+    game.Run(0.1f);
+    EXPECT_TRUE(game.Shows("Bar/Gauge"));
+    EXPECT_LT(gauge->FillAmount(), 0.1f);
 }
 
 TEST(Menu, TheFirstLevelHasNoShopAndGetsItsCountersBackAfterARetry) {

@@ -90,6 +90,19 @@ TEST(Shop, TheLastSkinNeedsNoRouletteAndSellsOut) {
     EXPECT_TRUE(game.Shows("SoldOut"));
 }
 
+TEST(Shop, APlaceholderFillsInForAMissingSkinAndIsNeverSold) {
+    Screens game;
+    Library::Instance()->m_CharacterSkins.resize(2);
+    Coins::SetCoins(50000);
+    game.Click("ShopButton");
+    game.Click("UnlockButton");
+    game.Click("UnlockButton");
+    game.Run(4);
+    EXPECT_THAT(game.Saved().CharacterSkinsUnlocked, testing::ElementsAre(true, true, false, false, false, false));
+    EXPECT_EQ(game.Saved().coins, 50000 - Library::Instance()->GetSkinPrice(SkinType::Character, 1));
+    EXPECT_TRUE(game.Shows("SoldOut"));
+}
+
 TEST(Shop, ARouletteCutShortStillGrantsItsSkin) {
     platform::HeadlessOptions device;
     {
