@@ -44,6 +44,19 @@ void Watch(TestApp& app) {
     app.Run(0.5f);
 }
 
+void UseJoysticks(TestApp& app) {
+    app.Press({400, 1300});
+    app.MoveTo({500, 1300});
+    app.MoveTo({600, 1300});
+    const auto base = FindObject("Movable/Base");
+    EXPECT_GT(base->Find("Knob")->Position().x, base->Position().x + 50);
+}
+
+void UseUi(TestApp& app) {
+    Tap(app, "Music");
+    EXPECT_TRUE(FindObject("Music/Off"));
+}
+
 void UseWidgets(TestApp& app) {
     Tap(app, "Attention");
     app.Run(0.5f);
@@ -379,12 +392,12 @@ constexpr Demonstration DEMONSTRATIONS[] = {
     {"shop", Watch},
     {"template-runner", Watch},
 
-    {"joysticks", Watch},
+    {"joysticks", UseJoysticks},
     {"monuments", Watch},
     {"rings", Watch},
     {"timeline", Watch},
     {"tweeners", Watch},
-    {"ui", Watch},
+    {"ui", UseUi},
     {"widgets", UseWidgets},
 };
 
