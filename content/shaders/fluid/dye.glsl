@@ -9,6 +9,7 @@
 #pragma property _DeltaTime float 0
 #pragma property _Water color #9FE8FF
 #include "shaders/common.glsl"
+#include "shaders/fluid/step.glsl"
 
 uniform highp sampler2D _MainTex;
 uniform highp sampler2D _VelocityField;
@@ -32,10 +33,11 @@ void main() {
 }
 #elif PASS == 0
 void main() {
-    vec4 carried = texture(_MainTex, vUv - texture(_VelocityField, vUv).xy * _DeltaTime) * exp(-FADING * _DeltaTime);
+    vec4 carried = texture(_MainTex, vUv - texture(_VelocityField, vUv).xy * Step(_DeltaTime));
+    carried *= exp(-FADING * Step(_DeltaTime));
     // A tighter spot than the push, so that the stream around it draws it out.
     vec2 way = vUv - 0.5 - _ForceOrigin.xy;
-    float poured = min(POURING * _DeltaTime * exp(-4.0 * _ForceExponent * dot(way, way)), 1.0);
+    float poured = min(POURING * Step(_DeltaTime) * exp(-4.0 * _ForceExponent * dot(way, way)), 1.0);
     result = mix(carried, vec4(_DyeColor.rgb, 1.0) * _DyeColor.a, poured) * step(0.5, texture(_Obstacles, vUv).r);
 }
 #else

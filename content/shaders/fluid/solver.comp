@@ -6,6 +6,7 @@
 #pragma kernel PFinish
 #pragma kernel Jacobi1
 #pragma kernel Jacobi2
+#include "shaders/fluid/step.glsl"
 
 layout(local_size_x = 8, local_size_y = 8) in;
 
@@ -41,7 +42,7 @@ uniform highp sampler2D U_in;
 layout(binding = 0, rgba16f) writeonly uniform image2D W_out;
 
 // Each cell takes the velocity from where its fluid was a step ago.
-void main() { imageStore(W_out, Cell(), Bounded(textureLod(U_in, UvOf(Cell()) - Here(U_in) * DeltaTime, 0.0).xy)); }
+void main() { imageStore(W_out, Cell(), Bounded(textureLod(U_in, UvOf(Cell()) - Here(U_in) * Step(DeltaTime), 0.0).xy)); }
 #endif
 
 #ifdef KERNEL_Force
@@ -57,7 +58,7 @@ const float DENSITY = 30.0;
 void main() {
     vec2 way = UvOf(Cell()) - 0.5 - ForceOrigin;
     vec2 push = ForceVector / DENSITY * exp(-ForceExponent * dot(way, way));
-    imageStore(W_out, Cell(), Bounded(Here(W_in) + push * DeltaTime));
+    imageStore(W_out, Cell(), Bounded(Here(W_in) + push * Step(DeltaTime)));
 }
 #endif
 
