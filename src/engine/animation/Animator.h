@@ -51,7 +51,6 @@ public:
     void SetBool(ParameterKey parameter, bool value) { SetFloat(parameter, value ? 1 : 0); }
     /// Stays set until a transition uses it.
     void SetTrigger(ParameterKey parameter) { SetBool(parameter, true); }
-    void ResetTrigger(ParameterKey parameter) { SetBool(parameter, false); }
     float GetFloat(ParameterKey parameter) const;
     int GetInt(ParameterKey parameter) const { return RoundToInt(GetFloat(parameter)); }
     bool GetBool(ParameterKey parameter) const { return GetFloat(parameter) != 0; }

@@ -44,10 +44,6 @@ Application& App() {
     return *g_Running;
 }
 
-bool IsAppRunning() {
-    return g_Running != nullptr;
-}
-
 void* detail::FindService(const std::type_info& interface, bool required) {
     void* service = App().GetRegistry().FindService(interface);
     if (!service && required) throw std::logic_error("Nothing provides " + FullTypeName(interface));
@@ -74,7 +70,6 @@ Application::Application(Host host, void (*registerTypes)(Registry&))
 }
 
 Application::~Application() {
-    m_IsQuitting = true;
     World::Get().NotifyQuit();
     Prefs().Flush();
     ShutDown();
@@ -111,10 +106,12 @@ void Application::RunFrame() {
         time.now += time.delta;
         Simulate();
     }
-    if (m_DrawsFrames) Draw();
+    // A picture that stands still is not worth a processor.
+    const bool draws = (std::exchange(m_IsPictureStale, false) || advances) && m_DrawsFrames;
+    if (draws) Draw();
     // Before the picture is shown, so that these routines can read it back.
     if (advances) System<Scheduler>().RunEndOfFrame();
-    if (m_DrawsFrames) m_Host.window->Present();
+    if (draws) m_Host.window->Present();
     World::Get().FreeDestroyed();
 }
 
@@ -142,11 +139,10 @@ void Application::RunFixedSteps() {
     const float frame = time.delta;
     if (frame <= 0) return;
     const int steps = std::max(1, CeilToInt(frame / m_Settings->maxFixedStep - 0.001f));
-    time.delta = time.fixedDelta = frame / static_cast<float>(steps);
+    time.delta = frame / static_cast<float>(steps);
     for (int i = 0; i < steps; ++i) {
         World::Get().Steps().Run(Hook::FixedUpdate);
         m_Registry->RunPhase(Phase::Physics);
-        System<Scheduler>().RunFixedStep();
     }
     time.delta = frame;
 }
@@ -160,6 +156,8 @@ void Application::HandleWindowEvents() {
     for (WindowEvent& event : m_Host.window->Poll()) {
         if (std::holds_alternative<QuitEvent>(event)) {
             RequestQuit();
+        } else if (std::holds_alternative<ExposeEvent>(event)) {
+            m_IsPictureStale = true;
         } else if (const auto* focus = std::get_if<FocusEvent>(&event)) {
             SetFocus(focus->focused);
         } else if (!m_IsPaused) {
@@ -171,6 +169,7 @@ void Application::HandleWindowEvents() {
 void Application::SetFocus(bool focused) {
     if (m_IsPaused == !focused) return;
     m_IsPaused = !focused;
+    m_IsPictureStale = true;
     if (m_IsPaused) System<InputState>().ReleaseAll();
     World::Get().NotifyFocus(focused);
     World::Get().NotifyPause(m_IsPaused);

@@ -39,9 +39,6 @@ public:
     /// Runs frames until the application is asked to quit.
     void Run();
     void RequestQuit() { m_QuitRequested = true; }
-    bool IsQuitRequested() const { return m_QuitRequested; }
-    /// True from the quit hooks on.
-    bool IsQuitting() const { return m_IsQuitting; }
     bool IsPaused() const { return m_IsPaused; }
 
     bool DrawsFrames() const { return m_DrawsFrames; }
@@ -74,13 +71,12 @@ private:
     std::unique_ptr<Registry> m_Registry;
     std::shared_ptr<ApplicationSettings> m_Settings;
     bool m_QuitRequested = false;
-    bool m_IsQuitting = false;
     bool m_IsPaused = false;
+    bool m_IsPictureStale = false;  ///< Makes even a paused application draw.
     bool m_DrawsFrames = true;
 };
 
 /// The running application. Throws when there is none.
 Application& App();
-bool IsAppRunning();
 
 }  // namespace engine

@@ -14,7 +14,7 @@ enum class Phase {
     Animation,  ///< After routines and delayed calls, before the `LateUpdate`s.
     Layout,     ///< After the `LateUpdate`s, before destruction.
     Overlay,    ///< After destruction: what will be drawn is settled. Skipped with `Draw`.
-    Draw,       ///< Skipped while `Application::DrawsFrames` is off; repeated, with `Overlay`, while paused.
+    Draw,       ///< Skipped while `Application::DrawsFrames` is off; while paused, run only if the window needs it.
 };
 
 /// The running application's one `T`, made on first use.

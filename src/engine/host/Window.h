@@ -36,10 +36,13 @@ struct TextEvent {
 struct FocusEvent {
     bool focused;
 };
+/// The window has been uncovered or resized, and needs its picture again.
+struct ExposeEvent {};
+
 struct QuitEvent {};
 
 using WindowEvent = std::variant<TouchEvent, MouseMoveEvent, MouseButtonEvent, WheelEvent, KeyEvent, TextEvent,
-                                 FocusEvent, QuitEvent>;
+                                 FocusEvent, ExposeEvent, QuitEvent>;
 
 /// The screen and what the player does to it. Coordinates are pixels from the bottom left.
 class Window {

@@ -28,10 +28,6 @@ bool Input::KeyDown(Key key) {
     return State().keys.down.test(static_cast<std::size_t>(key));
 }
 
-bool Input::KeyUp(Key key) {
-    return State().keys.up.test(static_cast<std::size_t>(key));
-}
-
 const std::string& Input::TypedText() {
     return State().text;
 }

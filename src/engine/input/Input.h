@@ -27,7 +27,6 @@ std::span<const Touch> Touches();
 
 bool KeyHeld(Key key);
 bool KeyDown(Key key);
-bool KeyUp(Key key);
 /// UTF-8 typed in this frame, while text input is on.
 const std::string& TypedText();
 void SetTextInput(bool active);

@@ -9,6 +9,13 @@ bool IsOver(TouchPhase phase) {
     return phase == TouchPhase::Ended || phase == TouchPhase::Canceled;
 }
 
+/// What is typed after one of these depends on its having acted.
+bool HasEditingKey(const std::bitset<128>& keys) {
+    constexpr Key EDITING[] = {Key::Return, Key::Backspace, Key::Delete,    Key::Home,
+                               Key::End,    Key::LeftArrow, Key::RightArrow};
+    return std::ranges::any_of(EDITING, [&](Key key) { return keys.test(static_cast<std::size_t>(key)); });
+}
+
 }  // namespace
 
 void InputState::Switches::Set(std::size_t index, bool isDown) {
@@ -19,8 +26,8 @@ void InputState::Switches::Set(std::size_t index, bool isDown) {
 void InputState::ReleaseAll() {
     m_Queue.clear();
     for (const Touch& touch : touches) Queue(TouchEvent{touch.fingerId, TouchPhase::Canceled, touch.position});
+    for (const MouseButton button : {MouseButton::Right, MouseButton::Middle}) Queue(MouseButtonEvent{button, false});
     keys.held.reset();
-    buttons.held.reset();
 }
 
 void InputState::BeginFrame() {
@@ -73,9 +80,10 @@ bool InputState::Apply(const WindowEvent& event) {
         wheel += turn->notches;
     } else if (const auto* key = std::get_if<KeyEvent>(&event)) {
         const auto index = static_cast<std::size_t>(key->key);
-        if (key->down && keys.down.test(index)) return false;
+        if (key->down && (keys.down.test(index) || HasEditingKey(keys.down))) return false;
         if (key->key != Key::None) keys.Set(index, key->down);
     } else if (const auto* typed = std::get_if<TextEvent>(&event)) {
+        if (HasEditingKey(keys.down)) return false;
         text += typed->text;
     }
     return true;

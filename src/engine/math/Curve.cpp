@@ -13,18 +13,13 @@ float Slope(const Vec2& from, const Vec2& to) {
     return to.x > from.x ? (to.y - from.y) / (to.x - from.x) : 0;
 }
 
-float Bezier(float a, float b, float c, float d, float t) {
-    const float s = 1 - t;
-    return s * s * s * a + 3 * s * s * t * b + 3 * s * t * t * c + t * t * t * d;
-}
-
 /// Weights bend time as well as value, so the Bezier parameter that reaches `progress` has to be searched for.
 float ParameterAt(float progress, float outWeight, float inWeight) {
     float low = 0;
     float high = 1;
     for (int step = 0; step < 22; ++step) {
         const float middle = (low + high) / 2;
-        (Bezier(0, outWeight, 1 - inWeight, 1, middle) < progress ? low : high) = middle;
+        (EvaluateBezier(0.0f, outWeight, 1 - inWeight, 1.0f, middle) < progress ? low : high) = middle;
     }
     return (low + high) / 2;
 }
@@ -40,7 +35,8 @@ float Interpolate(const CurveKey& from, const CurveKey& to, float time) {
 
     // Measured from the first key, so that a flat segment is exactly flat.
     const float rise = to.value - from.value;
-    return from.value + Bezier(0, from.outTangent * span * outWeight, rise - to.inTangent * span * inWeight, rise, t);
+    return from.value +
+           EvaluateBezier(0.0f, from.outTangent * span * outWeight, rise - to.inTangent * span * inWeight, rise, t);
 }
 
 Curve ReadPreset(const Value& value) {

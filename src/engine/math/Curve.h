@@ -7,6 +7,13 @@
 
 namespace engine {
 
+/// The cubic from `a` to `d` that `b` and `c` steer.
+template <class T>
+T EvaluateBezier(const T& a, const T& b, const T& c, const T& d, float t) {
+    const float s = 1 - t;
+    return s * s * s * a + 3 * s * s * t * b + 3 * s * t * t * c + t * t * t * d;
+}
+
 class Value;
 
 struct CurveKey {

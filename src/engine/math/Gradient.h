@@ -38,9 +38,6 @@ public:
 
     Color Evaluate(float time) const;
 
-    const std::vector<ColorKey>& ColorKeys() const { return m_Colors; }
-    const std::vector<AlphaKey>& AlphaKeys() const { return m_Alphas; }
-
     bool operator==(const Gradient&) const = default;
 
 private:

@@ -71,15 +71,6 @@ float Repeat(float value, float length) {
     return length == 0 ? 0 : Clamp(value - std::floor(value / length) * length, 0.0f, length);
 }
 
-float PingPong(float value, float length) {
-    return length - std::abs(Repeat(value, length * 2) - length);
-}
-
-float DeltaAngle(float from, float to) {
-    const float delta = Repeat(to - from, 360);
-    return delta > 180 ? delta - 360 : delta;
-}
-
 bool Approximately(float a, float b) {
     return std::abs(b - a) <= 1e-6f * std::max(std::abs(a), std::abs(b));
 }
@@ -189,11 +180,6 @@ Quat Slerp(const Quat& from, const Quat& to, float t) {
 
 Quat SlerpUnclamped(const Quat& from, const Quat& to, float t) {
     return glm::normalize(glm::slerp(from, to, t));
-}
-
-Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
-    const float angle = Angle(from, to);
-    return angle == 0 ? to : SlerpUnclamped(from, to, std::min(1.0f, maxDegrees / angle));
 }
 
 Mat4 Compose(const Vec3& position, const Quat& rotation, const Vec3& scale) {

@@ -63,9 +63,6 @@ int RoundToInt(double value);
 
 /// Wraps into [0, length].
 float Repeat(float value, float length);
-float PingPong(float value, float length);
-/// The shortest turn from one angle to the other, in (-180, 180].
-float DeltaAngle(float from, float to);
 
 bool Approximately(float a, float b);
 /// Closer than 1e-5.
@@ -105,7 +102,6 @@ float Angle(const Quat& a, const Quat& b);
 Quat Lerp(const Quat& from, const Quat& to, float t);
 Quat Slerp(const Quat& from, const Quat& to, float t);
 Quat SlerpUnclamped(const Quat& from, const Quat& to, float t);
-Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees);
 
 /// Scales, then rotates, then moves.
 Mat4 Compose(const Vec3& position, const Quat& rotation, const Vec3& scale);

@@ -48,6 +48,14 @@ private:
     void Build(int id, Ref<SceneObject> object) {
         if (const auto old = m_Bodies.extract(id)) m_World->DestroyBody(old.mapped().body);
         if (!object || !object->ActiveInHierarchy()) return;
+        // Only an enabled component reports that its object has gone.
+        const auto isOn = [](const auto& component) { return component->IsActiveAndEnabled(); };
+        std::vector<Ref<Collider2D>> colliders = object->GetComponents<Collider2D>();
+        std::erase_if(colliders, std::not_fn(isOn));
+        Ref<Rigidbody2D> rigidbody = object->GetComponent<Rigidbody2D>();
+        if (rigidbody && !isOn(rigidbody)) rigidbody = nullptr;
+        if (colliders.empty() && !rigidbody) return;
+
         if (!m_World) {
             const Vec3 gravity = PhysicsSettings::Current().gravity;
             m_World = std::make_unique<b2World>(b2Vec2(gravity.x, gravity.y));
@@ -55,15 +63,13 @@ private:
             m_World->SetAllowSleeping(false);
         }
 
-        Ref<Rigidbody2D> rigidbody = object->GetComponent<Rigidbody2D>();
-        if (rigidbody && !rigidbody->IsActiveAndEnabled()) rigidbody = nullptr;
         b2BodyDef definition;
         definition.type = rigidbody ? b2_dynamicBody : b2_staticBody;
         b2Body* body = m_World->CreateBody(&definition);
         m_Bodies.emplace(id, Body{object, rigidbody, body});
 
-        for (const Ref<Collider2D>& collider : object->GetComponents<Collider2D>()) {
-            if (collider->IsActiveAndEnabled()) AddFixtures(*body, *collider, rigidbody ? rigidbody->bounciness : 0);
+        for (const Ref<Collider2D>& collider : colliders) {
+            AddFixtures(*body, *collider, rigidbody ? rigidbody->bounciness : 0);
         }
         if (rigidbody && body->GetMass() > 0) {
             b2MassData mass;

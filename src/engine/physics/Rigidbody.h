@@ -12,7 +12,6 @@ public:
 
     /// Acts during the next fixed step.
     void AddForce(const Vec3& force) { m_Force += force; }
-    void AddImpulse(const Vec3& impulse) { velocity += impulse / mass; }
 
     float mass = 1;
     bool useGravity = true;

@@ -9,7 +9,6 @@
 namespace engine {
 namespace {
 
-constexpr float PREWARM_STEP = 1.0f / 20;
 constexpr float SHORTEST_ROUND = 0.01f;
 
 /// The one factor by which a pose scales lengths.
@@ -32,7 +31,6 @@ void ParticleSystem::Describe(TypeInfo<ParticleSystem>& type) {
     type.Base<Renderer>();
     type.Field("playOnEnable", &ParticleSystem::m_PlaysOnEnable);
     type.Field("loop", &ParticleSystem::m_Loop);
-    type.Field("prewarm", &ParticleSystem::m_Prewarm);
     type.Field("unscaledTime", &ParticleSystem::m_UsesUnscaledTime);
     type.Field("delay", &ParticleSystem::m_Delay);
     type.Field("duration", &ParticleSystem::m_Duration);
@@ -228,10 +226,6 @@ void ParticleSimulation::Add(ParticleSystem& system) {
 void ParticleSimulation::Step() {
     for (const Ref<ParticleSystem>& system : m_Systems) {
         if (!system || !system->m_IsPlaying) continue;
-        if (system->m_Prewarm && system->m_IsBurstDue && system->m_Particles.empty()) {
-            for (float warmed = 0; warmed < system->m_Lifetime.max; warmed += PREWARM_STEP)
-                system->Advance(PREWARM_STEP);
-        }
         system->Advance(system->m_UsesUnscaledTime ? Time::UnscaledDelta() : Time::Delta());
     }
 

@@ -50,7 +50,6 @@ public:
 
     /// True until it has stopped and its last particle has died.
     bool IsPlaying() const { return m_IsPlaying; }
-    bool IsEmitting() const { return m_IsEmitting; }
     int ParticleCount() const { return static_cast<int>(m_Particles.size()); }
 
     void SetStartColor(const Color& color) { m_StartColors = {color}; }
@@ -64,7 +63,6 @@ public:
 
     bool m_PlaysOnEnable = true;
     bool m_Loop = false;
-    bool m_Prewarm = false;  ///< Starts as if it had been running for one lifetime.
     bool m_UsesUnscaledTime = false;
     float m_Delay = 0;     ///< Seconds before the first round.
     float m_Duration = 1;  ///< Seconds of one round. Without a rate or a loop, emission ends with the burst.

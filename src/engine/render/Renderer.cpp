@@ -39,11 +39,6 @@ const std::shared_ptr<Material>& Renderer::OwnMaterial(int slot) {
     return material;
 }
 
-const Renderer::Materials& Renderer::OwnMaterials() {
-    for (int slot = 0; slot < std::ssize(m_Materials); ++slot) OwnMaterial(slot);
-    return m_Materials;
-}
-
 void Renderer::SetOwnMaterial(const std::shared_ptr<Material>& material) {
     SetSharedMaterial(material);
     OwnMaterial();

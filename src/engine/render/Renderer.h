@@ -32,8 +32,6 @@ public:
 
     /// The renderer's own copy of a slot's material, made at the first call. It stands in the slot from then on.
     const std::shared_ptr<Material>& OwnMaterial(int slot = 0);
-    /// The same for every slot.
-    const Materials& OwnMaterials();
     /// Puts a copy of `material` in the first slot.
     void SetOwnMaterial(const std::shared_ptr<Material>& material);
 

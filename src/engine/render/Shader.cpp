@@ -9,20 +9,12 @@
 #include "engine/host/Application.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/text/Numbers.h"
+#include "engine/text/Strings.h"
 
 namespace engine {
 namespace {
 
 constexpr int MAX_INCLUDE_NESTING = 8;
-
-std::vector<std::string_view> SplitOn(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    for (std::size_t end = 0; !text.empty(); text.remove_prefix(std::min(end + 1, text.size()))) {
-        end = std::min(text.find(separator), text.size());
-        parts.push_back(text.substr(0, end));
-    }
-    return parts;
-}
 
 /// From the words after the property's name.
 PropertyValue ReadInitial(std::span<const std::string_view> words) {
@@ -84,9 +76,9 @@ void Shader::SetSource(std::string_view source) {
 
 void Shader::ReadLines(std::string_view source, int nesting) {
     int number = 0;
-    for (const std::string_view line : SplitOn(source, '\n')) {
+    for (const std::string_view line : Split(source, '\n')) {
         ++number;
-        std::vector<std::string_view> words = SplitOn(line.starts_with('#') ? line : "", ' ');
+        std::vector<std::string_view> words = Split(line.starts_with('#') ? line : "", ' ');
         std::erase(words, "");
         const std::string_view pragma = words.size() >= 3 && words[0] == "#pragma" ? words[1] : "";
 

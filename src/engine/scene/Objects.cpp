@@ -5,14 +5,16 @@
 namespace engine {
 namespace {
 
-using Pick = std::function<Ref<SceneObject>(SceneObject&)>;
-
-/// The first thing that `pick` gives, parents before children.
-Ref<SceneObject> FirstIn(std::span<SceneObject* const> objects, Search search, const Pick& pick) {
+/// Parents before children.
+Ref<SceneObject> FirstIn(std::span<SceneObject* const> objects, std::string_view path, Search search) {
+    const std::size_t slash = path.find('/');
     for (SceneObject* object : objects) {
         if (search == Search::ActiveOnly && !object->ActiveSelf()) continue;
-        if (const auto found = pick(*object)) return found;
-        if (const auto found = FirstIn(object->Children(), search, pick)) return found;
+        if (object->Name() == path.substr(0, slash)) {
+            const Ref<SceneObject> found = slash == path.npos ? object : object->Find(path.substr(slash + 1));
+            if (found && (search == Search::IncludeInactive || found->ActiveInHierarchy())) return found;
+        }
+        if (const auto found = FirstIn(object->Children(), path, search)) return found;
     }
     return {};
 }
@@ -63,17 +65,7 @@ std::vector<Component*> detail::FindComponents(Matcher matches, Search search) {
 }
 
 Ref<SceneObject> FindObject(std::string_view path, Search search) {
-    const std::size_t slash = path.find('/');
-    return FirstIn(RootObjects(), search, [&](SceneObject& object) -> Ref<SceneObject> {
-        if (object.Name() != path.substr(0, slash)) return {};
-        const Ref<SceneObject> found = slash == path.npos ? &object : object.Find(path.substr(slash + 1));
-        return found && (search == Search::IncludeInactive || found->ActiveInHierarchy()) ? found : nullptr;
-    });
-}
-
-Ref<SceneObject> FindObjectWithTag(std::string_view tag) {
-    return FirstIn(RootObjects(), Search::ActiveOnly,
-                   [&](SceneObject& object) { return object.Tag() == tag ? &object : nullptr; });
+    return FirstIn(RootObjects(), path, search);
 }
 
 std::span<SceneObject* const> RootObjects() {

@@ -57,14 +57,14 @@ Ref<T> FindComponent(Search search = Search::ActiveOnly) {
 template <class T>
 std::vector<Ref<T>> FindComponents(Search search = Search::ActiveOnly) {
     std::vector<Ref<T>> result;
-    for (Component* found : detail::FindComponents(&detail::Is<T>, search)) result.emplace_back(dynamic_cast<T*>(found));
+    for (Component* found : detail::FindComponents(&detail::Is<T>, search))
+        result.emplace_back(dynamic_cast<T*>(found));
     return result;
 }
 
 /// The first object of that name in hierarchy order; "Panel/Close" is a child "Close" of any "Panel". It walks the
 /// whole scene.
 Ref<SceneObject> FindObject(std::string_view path, Search search = Search::ActiveOnly);
-Ref<SceneObject> FindObjectWithTag(std::string_view tag);
 
 std::span<SceneObject* const> RootObjects();
 /// How many objects are alive, templates aside.

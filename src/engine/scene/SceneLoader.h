@@ -13,7 +13,6 @@ public:
 
     std::shared_ptr<SceneLoad> pending;
     std::string activeName;
-    int activeIndex = -1;
 };
 
 }  // namespace engine

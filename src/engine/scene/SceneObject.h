@@ -66,7 +66,6 @@ public:
 
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
-    void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
 
     // Pose. Names without "Local" are in world space.

@@ -41,10 +41,10 @@ void SceneLoader::Activate(std::string_view path) {
     const SceneObject& scene = LoadTemplate(path);
     const auto& listed = App().Settings().scenes;
     const auto entry = std::ranges::find(listed, path);
-    activeIndex = entry == listed.end() ? -1 : static_cast<int>(entry - listed.begin());
+    const int index = entry == listed.end() ? -1 : static_cast<int>(entry - listed.begin());
     activeName = FileStem(path);
     World::Get().ChangeScene(scene);
-    Scenes::OnLoaded.RaiseGuarded("a handler of a loaded scene", activeIndex);
+    Scenes::OnLoaded.RaiseGuarded("a handler of a loaded scene", index);
 }
 
 std::shared_ptr<SceneLoad> Scenes::LoadAsync(int index) {
@@ -65,10 +65,6 @@ void Scenes::LoadNow(std::string_view path) {
 
 const std::string& Scenes::ActiveName() {
     return Loader().activeName;
-}
-
-int Scenes::ActiveIndex() {
-    return Loader().activeIndex;
 }
 
 }  // namespace engine

@@ -33,7 +33,6 @@ void LoadNow(std::string_view path);
 
 /// The file name of the active scene: "game".
 const std::string& ActiveName();
-int ActiveIndex();
 
 }  // namespace Scenes
 }  // namespace engine

@@ -23,6 +23,10 @@ public:
     /// Also starts what those `Start`s enable.
     void RunStarts();
     void Run(Hook hook);
+    /// How many components the next run of a step will visit.
+    std::size_t CountOf(Hook hook) const {
+        return m_Lists[Index(hook)].running.size() + m_Lists[Index(hook)].joining.size();
+    }
 
 private:
     struct TypeRecord {

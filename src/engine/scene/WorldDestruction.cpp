@@ -35,6 +35,9 @@ void World::DestroyNow(SceneObject& object) {
     for (std::size_t known = 0;; known = dying.size()) {
         std::vector<Component*> components;
         MarkDying(object, dying, components);
+        for (std::size_t i = 0; i < known; ++i) {
+            if (!dying[i]->IsChildOf(object)) MarkDying(*dying[i], dying, components);
+        }
         if (dying.size() == known && components.empty()) break;
         RunDestroyHooks(components);
     }
@@ -56,7 +59,9 @@ void World::DestroyNow(Component& component) {
 void World::MarkDying(SceneObject& object, std::vector<SceneObject*>& objects, std::vector<Component*>& components) {
     if (!std::exchange(object.m_IsBeingDestroyed, true)) objects.push_back(&object);
     for (Component* component : object.m_Components) {
-        if (!std::exchange(component->m_IsBeingDestroyed, true)) components.push_back(component);
+        // One that an outer destruction has marked may still be owed its hooks, and is about to be buried by this one.
+        if (!std::exchange(component->m_IsBeingDestroyed, true) || component->m_WasCreated)
+            components.push_back(component);
     }
     for (SceneObject* child : object.m_Children) MarkDying(*child, objects, components);
 }
@@ -64,7 +69,8 @@ void World::MarkDying(SceneObject& object, std::vector<SceneObject*>& objects, s
 void World::RunDestroyHooks(const std::vector<Component*>& components) {
     for (Component* component : components) SwitchOff(*component);
     for (Component* component : components) {
-        if (component->m_WasCreated) log::Guard(component->GetType().FullName(), [&] { component->HandleDestroy(); });
+        if (!std::exchange(component->m_WasCreated, false)) continue;
+        log::Guard(component->GetType().FullName(), [&] { component->HandleDestroy(); });
     }
 }
 

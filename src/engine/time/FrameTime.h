@@ -8,7 +8,6 @@ struct FrameTime {
     double real = 0;
     float delta = 0;
     float unscaledDelta = 0;
-    float fixedDelta = 0;
     float scale = 1;
     int frameCount = 0;
 };

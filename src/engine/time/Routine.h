@@ -11,7 +11,7 @@ namespace detail {
 
 struct RoutineState;
 
-enum class WaitKind { GameTime, RealTime, EndOfFrame, FixedStep };
+enum class WaitKind { GameTime, RealTime, EndOfFrame };
 
 /// Puts the running routine to sleep.
 struct Wait {
@@ -39,9 +39,6 @@ struct Wait {
 /// After this frame is drawn; when asked from there, after the next.
 [[nodiscard]] inline detail::Wait EndOfFrame() {
     return {detail::WaitKind::EndOfFrame, 0};
-}
-[[nodiscard]] inline detail::Wait NextFixedStep() {
-    return {detail::WaitKind::FixedStep, 0};
 }
 
 /// A coroutine for `Component::StartRoutine`. One routine can `co_await` another, which costs no frame of its own.

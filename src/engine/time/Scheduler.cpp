@@ -46,8 +46,6 @@ void Scheduler::Suspend(std::coroutine_handle<> frame, detail::Wait wait) {
     m_Running->resumeAt = frame;
     if (wait.kind == detail::WaitKind::EndOfFrame) {
         m_AtEndOfFrame.push_back(m_Running);
-    } else if (wait.kind == detail::WaitKind::FixedStep) {
-        m_AtFixedStep.push_back(m_Running);
     } else {
         m_Sleepers.push_back({m_Running, Deadline::In(wait.seconds, wait.kind == detail::WaitKind::RealTime)});
     }
@@ -69,8 +67,8 @@ void Scheduler::Resume(const StatePtr& state) {
     log::Guard(ownerType.FullName(), [&] { state->routine.await_resume(); });
 }
 
-void Scheduler::ResumeAll(std::vector<StatePtr>& waiting) {
-    for (const StatePtr& state : std::exchange(waiting, {})) Resume(state);
+void Scheduler::RunEndOfFrame() {
+    for (const StatePtr& state : std::exchange(m_AtEndOfFrame, {})) Resume(state);
 }
 
 void Scheduler::RunDue() {

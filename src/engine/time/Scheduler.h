@@ -36,8 +36,7 @@ public:
 
     /// The waits of time that are over, then the delayed calls.
     void RunDue();
-    void RunEndOfFrame() { ResumeAll(m_AtEndOfFrame); }
-    void RunFixedStep() { ResumeAll(m_AtFixedStep); }
+    void RunEndOfFrame();
     void Clear();
 
 private:
@@ -66,14 +65,12 @@ private:
     };
 
     void Resume(const StatePtr& state);
-    void ResumeAll(std::vector<StatePtr>& waiting);
     void WakeSleepers();
     void MakeDueCalls();
 
     StatePtr m_Running;
-    std::vector<Sleeper> m_Sleepers;  ///< In the order they began to wait, like the other lists.
+    std::vector<Sleeper> m_Sleepers;  ///< In the order they began to wait, like the next list.
     std::vector<StatePtr> m_AtEndOfFrame;
-    std::vector<StatePtr> m_AtFixedStep;
     std::vector<DelayedCall> m_Calls;
 };
 

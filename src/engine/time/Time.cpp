@@ -16,10 +16,6 @@ float Time::UnscaledDelta() {
     return System<FrameTime>().unscaledDelta;
 }
 
-float Time::FixedDelta() {
-    return System<FrameTime>().fixedDelta;
-}
-
 float Time::Now() {
     return static_cast<float>(System<FrameTime>().now);
 }

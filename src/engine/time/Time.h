@@ -3,12 +3,10 @@
 /// Seconds, as of the start of the frame.
 namespace engine::Time {
 
-/// The length of this frame in game time; inside a fixed step, the length of the step.
+/// The length of this frame in game time; inside a fixed step, the length of the step. Each frame is cut into equal
+/// steps no longer than the setting `maxFixedStep`, so what moves in them is smooth at any frame rate.
 float Delta();
 float UnscaledDelta();
-/// The length of this frame's fixed steps. Each frame is cut into equal steps no longer than the setting
-/// `maxFixedStep`, so what moves in them is smooth at any frame rate.
-float FixedDelta();
 
 /// Game time since the application started.
 float Now();

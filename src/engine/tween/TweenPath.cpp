@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/math/Curve.h"
+
 namespace engine {
 
 TweenPath::TweenPath(const Vec3& start, std::span<const Vec3> waypoints, PathType type, int resolution)
@@ -48,8 +50,7 @@ void TweenPath::AddBezier(Vec3 firstControl, Vec3 secondControl, Vec3 end, int p
     const Vec3 start = m_Points.back();
     for (int piece = 1; piece <= pieces; ++piece) {
         const float t = static_cast<float>(piece) / static_cast<float>(pieces);
-        const float s = 1 - t;
-        Add(s * s * s * start + 3 * s * s * t * firstControl + 3 * s * t * t * secondControl + t * t * t * end);
+        Add(EvaluateBezier(start, firstControl, secondControl, end, t));
     }
 }
 

@@ -29,10 +29,10 @@ void Canvas::Describe(TypeInfo<Canvas>& type) {
     type.AfterLoad(&Canvas::FitScreen);
 }
 
-Canvas& Canvas::RootCanvas() const {
-    Canvas* root = nullptr;
-    for (Ref<SceneObject> object = Object(); object; object = object->Parent()) {
-        if (Canvas* canvas = UiNode(*object).canvas) root = canvas;
+const Canvas& Canvas::RootCanvas() const {
+    const Canvas* root = this;
+    for (Ref<SceneObject> object = Object().Parent(); object; object = object->Parent()) {
+        if (const Canvas* canvas = UiNode(*object).canvas) root = canvas;
     }
     return *root;
 }

@@ -21,7 +21,7 @@ public:
     static void Describe(TypeInfo<Canvas>& type);
 
     /// The outermost canvas around this one, or itself.
-    Canvas& RootCanvas() const;
+    const Canvas& RootCanvas() const;
     bool IsRootCanvas() const { return &RootCanvas() == this; }
     CanvasMode Mode() const { return RootCanvas().m_Mode; }
 
@@ -31,7 +31,6 @@ public:
     /// Higher is in front; among equals, the one enabled last.
     int SortOrder() const { return m_SortOrder.value_or(0); }
     bool HasSortOrder() const { return m_SortOrder.has_value(); }
-    void SetSortOrder(int order) { m_SortOrder = order; }
 
     /// Makes a root overlay canvas cover the screen. This happens by itself.
     void FitScreen();

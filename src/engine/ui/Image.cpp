@@ -152,13 +152,12 @@ void RawImage::Describe(TypeInfo<RawImage>& type) {
     type.Base<Graphic>();
     type.Field("texture", &RawImage::m_Texture);
     type.Field("material", &RawImage::m_Material);
-    type.Field("uvRect", &RawImage::m_UvRect);
 }
 
 void RawImage::Paint(Painter& painter) {
     if (!m_Texture) return;
     painter.Use(m_Texture, m_Material);
-    painter.Quad(GetRect().LocalRect(), m_UvRect, {m_Color});
+    painter.Quad(GetRect().LocalRect(), {{0, 0}, {1, 1}}, {m_Color});
 }
 
 }  // namespace engine

@@ -36,7 +36,6 @@ public:
     float FillAmount() const { return m_FillAmount; }
     /// Held in [0, 1].
     void SetFillAmount(float amount) { m_FillAmount = amount > 0 ? std::min(amount, 1.0f) : 0; }
-    void SetFillMethod(FillMethod method) { m_FillMethod = method; }
 
     /// Scrolls the sprite, which then repeats; 1 is its whole width or height.
     Vec2 TextureOffset() const { return m_TextureOffset; }
@@ -76,7 +75,7 @@ private:
 
 /// Any texture, such as the one a camera draws into.
 ///
-///     RawImage: {texture: textures/preview, uvRect: [0, 0, 1, 1]}
+///     RawImage: {texture: textures/preview}
 class RawImage final : public Graphic {
 public:
     static void Describe(TypeInfo<RawImage>& type);
@@ -84,15 +83,12 @@ public:
     const std::shared_ptr<Texture>& GetTexture() const { return m_Texture; }
     void SetTexture(std::shared_ptr<Texture> texture) { m_Texture = std::move(texture); }
     void SetMaterial(std::shared_ptr<Material> material) { m_Material = std::move(material); }
-    Rect UvRect() const { return m_UvRect; }
-    void SetUvRect(const Rect& uv) { m_UvRect = uv; }
 
     void Paint(Painter& painter) override;
 
 private:
     std::shared_ptr<Texture> m_Texture;  ///< Without one, nothing is drawn.
     std::shared_ptr<Material> m_Material;
-    Rect m_UvRect{{0, 0}, {1, 1}};
 };
 
 }  // namespace engine

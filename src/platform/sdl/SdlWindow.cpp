@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlWindow.h"
 
 #include <algorithm>
+#include <csignal>
 #include <thread>
 
 #include <SDL.h>
@@ -28,12 +29,15 @@ Key ToKey(SDL_Keycode code) {
     if (code >= SDLK_a && code <= SDLK_z) return Offset(Key::A, code - SDLK_a);
     if (code >= SDLK_0 && code <= SDLK_9) return Offset(Key::Alpha0, code - SDLK_0);
     constexpr std::pair<SDL_Keycode, Key> NAMED[] = {
-        {SDLK_SPACE, Key::Space},         {SDLK_ESCAPE, Key::Escape},     {SDLK_AC_BACK, Key::Escape},
-        {SDLK_RETURN, Key::Return},       {SDLK_KP_ENTER, Key::Return},   {SDLK_TAB, Key::Tab},
-        {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},     {SDLK_HOME, Key::Home},
-        {SDLK_END, Key::End},             {SDLK_LEFT, Key::LeftArrow},    {SDLK_RIGHT, Key::RightArrow},
-        {SDLK_UP, Key::UpArrow},          {SDLK_DOWN, Key::DownArrow},    {SDLK_LSHIFT, Key::LeftShift},
-        {SDLK_RSHIFT, Key::RightShift},   {SDLK_LCTRL, Key::LeftControl}, {SDLK_RCTRL, Key::RightControl},
+        {SDLK_SPACE, Key::Space},         {SDLK_ESCAPE, Key::Escape},
+        {SDLK_AC_BACK, Key::Escape},      {SDLK_RETURN, Key::Return},
+        {SDLK_KP_ENTER, Key::Return},     {SDLK_TAB, Key::Tab},
+        {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},
+        {SDLK_HOME, Key::Home},           {SDLK_END, Key::End},
+        {SDLK_LEFT, Key::LeftArrow},      {SDLK_RIGHT, Key::RightArrow},
+        {SDLK_UP, Key::UpArrow},          {SDLK_DOWN, Key::DownArrow},
+        {SDLK_LSHIFT, Key::LeftShift},    {SDLK_RSHIFT, Key::RightShift},
+        {SDLK_LCTRL, Key::LeftControl},   {SDLK_RCTRL, Key::RightControl},
         {SDLK_LALT, Key::LeftAlt},        {SDLK_RALT, Key::RightAlt},
     };
     const auto named = std::ranges::find(NAMED, code, &std::pair<SDL_Keycode, Key>::first);
@@ -44,12 +48,18 @@ double Seconds() {
     return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+/// Closing the terminal that started the game must save it too. SDL turns SIGTERM into a request to quit.
+void QuitOnHangUp() {
+    if (std::signal(SIGHUP, [](int) { std::raise(SIGTERM); }) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
+}
+
 }  // namespace
 
 SdlWindow::SdlWindow(const std::string& title) : m_Window(title, PREFERRED_SIZE, GlWindow::Kind::Desktop) {
     SDL_SetWindowMinimumSize(m_Window.Handle(), MIN_SIZE.x, MIN_SIZE.y);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
+    QuitOnHangUp();
     if (SDL_GetDisplayDPI(0, &m_Dpi, nullptr, nullptr) != 0) m_Dpi = 0;
     Measure();
 }
@@ -78,13 +88,7 @@ void SdlWindow::Translate(const SDL_Event& event, std::vector<WindowEvent>& even
             events.emplace_back(engine::QuitEvent{});
             break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Measure();
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_RESTORED) {
-                events.emplace_back(engine::FocusEvent{true});
-            }
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-                events.emplace_back(engine::FocusEvent{false});
-            }
+            TranslateWindow(event, events);
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.state & SDL_BUTTON_LMASK) {
@@ -107,12 +111,31 @@ void SdlWindow::Translate(const SDL_Event& event, std::vector<WindowEvent>& even
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            // A held key repeats only for editing text.
-            if (event.key.repeat && !SDL_IsTextInputActive()) break;
+            // A text field repeats held keys itself; the system's repeats would pile up behind slow frames.
+            if (event.key.repeat) break;
             events.emplace_back(engine::KeyEvent{ToKey(event.key.keysym.sym), event.type == SDL_KEYDOWN});
             break;
         case SDL_TEXTINPUT:
             events.emplace_back(engine::TextEvent{event.text.text});
+            break;
+    }
+}
+
+void SdlWindow::TranslateWindow(const SDL_Event& event, std::vector<WindowEvent>& events) {
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            Measure();
+            [[fallthrough]];
+        case SDL_WINDOWEVENT_EXPOSED:
+            events.emplace_back(engine::ExposeEvent{});
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
+            events.emplace_back(engine::FocusEvent{true});
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            events.emplace_back(engine::FocusEvent{false});
             break;
     }
 }

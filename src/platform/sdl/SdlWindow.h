@@ -10,7 +10,7 @@ union SDL_Event;
 
 namespace platform {
 
-/// The desktop's window, mouse, keys and touch screen. SIGINT and SIGTERM arrive as a request to quit.
+/// The desktop's window, mouse, keys and touch screen. SIGINT, SIGTERM and SIGHUP arrive as a request to quit.
 class SdlWindow final : public engine::Window {
 public:
     explicit SdlWindow(const std::string& title);
@@ -26,6 +26,7 @@ private:
     void Measure();
     engine::Vec2 ToPixels(int x, int y) const;
     void Translate(const SDL_Event& event, std::vector<engine::WindowEvent>& events);
+    void TranslateWindow(const SDL_Event& event, std::vector<engine::WindowEvent>& events);
     void TranslateButton(const SDL_Event& event, std::vector<engine::WindowEvent>& events) const;
     void TranslateFinger(const SDL_Event& event, std::vector<engine::WindowEvent>& events);
 

@@ -112,5 +112,36 @@ TEST(Input, AQuickClickSpreadsOverTwoFramesAndLosingFocusCancelsAHold) {
     EXPECT_EQ(phaseOfNextFrame(), TouchPhase::Canceled);
 }
 
+TEST(Input, LosingFocusReleasesTheMouseButtonsAndKeys) {
+    TestApp app(RegisterProbes);
+    app.Device().window->Push(KeyEvent{Key::A, true});
+    app.Device().window->Push(MouseButtonEvent{MouseButton::Right, true});
+    app.Press({10, 10});
+    app.SetFocus(false);
+    app.Device().window->Push(FocusEvent{true});
+    app.Step();
+    EXPECT_TRUE(Input::MouseUp() && Input::MouseUp(MouseButton::Right));
+    EXPECT_FALSE(Input::MouseHeld() || Input::MouseHeld(MouseButton::Right) || Input::KeyHeld(Key::A));
+}
+
+TEST(Application, QuitsThenDestroysTheSceneThenWhatWasKept) {
+    class Witness final : public Component {
+        void Note(std::string_view hook) {
+            Prefs().SetString("order", fmt::format("{} {}", Prefs().GetString("order"), hook));
+        }
+        void HandleQuit() override { Note("quit"); }
+        void HandleDestroy() override { Note(Object().Name()); }
+    };
+    const auto data = std::make_shared<MemoryStorage>();
+    {
+        TestApp app(RegisterProbes, {.data = data});
+        KeepAcrossScenes(CreateObject("kept").AddComponent<Witness>().Object());
+        CreateObject("scene").AddComponent<Witness>();
+        app.Device().window->Push(QuitEvent{});
+        App().Run();
+    }
+    EXPECT_THAT(data->Read("prefs.json").value(), HasSubstr("quit quit scene kept"));
+}
+
 }  // namespace
 }  // namespace kernel_test

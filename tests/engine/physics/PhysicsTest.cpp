@@ -119,5 +119,15 @@ TEST_F(PhysicsScene, A2DBodyPassesATriggerLandsOnALineAndTakesForces) {
     EXPECT_NEAR(ball.Position().y, 0.5f, 0.05f);
 }
 
+TEST_F(PhysicsScene, AnObjectMayBeDestroyedAfterIts2DColliderWasSwitchedOff) {
+    auto& wall = Spawn("Wall", "BoxCollider2D: ");
+    auto& ball = Spawn("Ball", "position: [5, 0, 0], CircleCollider2D: , Rigidbody2D: ");
+    wall.GetComponent<Collider2D>()->SetEnabled(false);
+    app.Step();
+    DestroyNow(wall);
+    app.Run(1);
+    EXPECT_LT(ball.Position().y, -1);
+}
+
 }  // namespace
 }  // namespace kernel_test

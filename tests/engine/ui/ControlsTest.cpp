@@ -4,7 +4,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Dropdown.h"
-#include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/TextField.h"
 #include "engine/ui/controls/Toggle.h"
@@ -170,7 +169,8 @@ TEST_F(UiControls, ATextFieldEditsByCharactersAndSubmits) {
     EXPECT_EQ(log, Log{"<b>Zoe中"});
     EXPECT_FALSE(FindObject("Name/Placeholder"));
 
-    for (const auto& [content, expected] : {std::pair{TextContent::IntegerNumber, "-1253"}, {TextContent::DecimalNumber, "-1.253"}}) {
+    for (const auto& [content, expected] :
+         {std::pair{TextContent::IntegerNumber, "-1253"}, {TextContent::DecimalNumber, "-1.253"}}) {
         field.SetText("");
         field.SetContent(content);
         Tap(app, field);
@@ -201,17 +201,34 @@ TEST_F(UiControls, ADropdownOpensOverItsNeighboursAndNotifiesOfANewChoice) {
 }
 
 TEST_F(UiControls, DraggingAListScrollsItWithoutClickingAndItComesToRestInside) {
-    ScrollView& list = Get<ScrollView>("Panel/List");
     Watch("Cell");
     Watch("Cell 15");
     EXPECT_FALSE(support::ReachablePoint(*FindObject("Cell 15")));
-    EXPECT_NEAR(list.NormalizedPosition().y, 1, 0.001f);
+    EXPECT_NEAR(PointOf("Panel/List/Content", {0, 1}).y, PointOf("Panel/List", {0, 1}).y, 0.5f);
 
     app.Drag(PointOf("Cell"), PointOf("Cell", {0.5f, 3}), 0.1f);
     app.Run(2);
     EXPECT_NEAR(PointOf("Panel/List/Content", {0, 0}).y, PointOf("Panel/List", {0, 0}).y, 0.5f);
     Tap(app, "Cell 15");
     EXPECT_EQ(log, Log{"Cell 15"});
+}
+
+TEST_F(UiControls, KeysTypedWithinOneSlowFrameKeepTheirOrder) {
+    TextField& field = Get<TextField>("Name");
+    Tap(app, field);
+    platform::ScriptedWindow& window = *app.Device().window;
+    const auto strike = [&](Key key) {
+        window.Push(KeyEvent{key, true});
+        window.Push(KeyEvent{key, false});
+    };
+    window.Push(TextEvent{"ax"});
+    strike(Key::Backspace);
+    window.Push(TextEvent{"yc"});
+    strike(Key::LeftArrow);
+    strike(Key::Backspace);
+    window.Push(TextEvent{"b"});
+    app.Step(5);
+    EXPECT_EQ(field.Text(), "abc");
 }
 
 }  // namespace

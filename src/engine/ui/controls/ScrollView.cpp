@@ -47,17 +47,6 @@ Vec2 ScrollView::Clamped(const Vec2& position) const {
     return glm::clamp(position, range.min, range.Max());
 }
 
-Vec2 ScrollView::NormalizedPosition() const {
-    const Rect range = Range();
-    return {InverseLerp(range.Max().x, range.min.x, Position().x), InverseLerp(range.Max().y, range.min.y, Position().y)};
-}
-
-void ScrollView::SetNormalizedPosition(const Vec2& position) {
-    const Rect range = Range();
-    StopMovement();
-    MoveTo(range.Max() - range.size * position);
-}
-
 void ScrollView::HandleBeginDrag(const PointerEvent& event) {
     m_IsDragging = true;
     m_Previous = Position();

@@ -14,9 +14,6 @@ public:
 
     Ref<RectTransform> Content() const { return m_Content; }
 
-    /// From (0, 0), where the content's bottom left shows, to (1, 1).
-    Vec2 NormalizedPosition() const;
-    void SetNormalizedPosition(const Vec2& position);
     void StopMovement() { m_Velocity = {}; }
 
     bool Takes(PointerEventType type) const override;

@@ -19,10 +19,7 @@ public:
     void SetValueWithoutNotify(float value) { Set(value, false); }
     float NormalizedValue() const { return InverseLerp(m_Min, m_Max, m_Value); }
 
-    float MinValue() const { return m_Min; }
-    float MaxValue() const { return m_Max; }
     void SetRange(float min, float max);
-    bool WholeNumbers() const { return m_WholeNumbers; }
     void SetWholeNumbers(bool whole);
 
     bool Takes(PointerEventType type) const override { return IsPressEvent(type) || IsDragEvent(type); }

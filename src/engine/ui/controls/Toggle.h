@@ -17,7 +17,6 @@ public:
     void SetIsOn(bool on) { Set(on, true); }
     void SetIsOnWithoutNotify(bool on) { Set(on, false); }
     Ref<ToggleGroup> Group() const { return m_Group; }
-    void SetGroup(Ref<ToggleGroup> group) { m_Group = group; }
 
     void HandlePointerClick(const PointerEvent& event) override;
 
