@@ -1,5 +1,7 @@
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <stdexcept>
 
@@ -13,6 +15,8 @@ namespace {
 
 /// The largest texture that every OpenGL ES 3 device takes.
 constexpr float MAX_SIDE = 2048;
+constexpr float LARGEST_NUMBER = 1e5f;
+constexpr float SMALLEST_NUMBER = 1e-9f;
 
 std::vector<float> NumbersOf(const pugi::xml_attribute& attribute) {
     const std::string_view text = attribute.value();
@@ -25,6 +29,26 @@ std::vector<float> NumbersOf(const pugi::xml_attribute& attribute) {
         at = next;
     }
     return numbers;
+}
+
+/// The rasteriser reads out of bounds once a coordinate overflows, so no number may come near that.
+void CheckNumbers(const pugi::xml_attribute& attribute) {
+    const std::string_view text = attribute.value();
+    const char* const end = text.data() + text.size();
+    for (const char* at = text.data(); at < end;) {
+        if (*at == '#') {
+            at = std::find_if_not(at + 1, end, [](unsigned char c) { return std::isalnum(c); });
+        } else if (*at >= '0' && *at <= '9') {
+            float number = 0;
+            const auto [next, error] = std::from_chars(at, end, number);
+            if (error != std::errc() || number > LARGEST_NUMBER || (number > 0 && number < SMALLEST_NUMBER)) {
+                throw std::runtime_error(fmt::format("{} is out of range in {}", std::string_view(at, next), attribute.name()));
+            }
+            at = next;
+        } else {
+            ++at;
+        }
+    }
 }
 
 float CheckedSide(float side) {
@@ -70,6 +94,7 @@ void Sprite::ReadSvg(std::string svg) {
     if (const pugi::xml_parse_result result = document.load_buffer(m_Svg.data(), m_Svg.size()); !result) {
         throw std::runtime_error(fmt::format("Bad SVG at byte {}: {}", result.offset, result.description()));
     }
+    for (const pugi::xpath_node& found : document.select_nodes("//@*")) CheckNumbers(found.attribute());
     const pugi::xml_node root = document.child("svg");
     m_Size = SizeOf(root);
     m_Border = BorderOf(root);
