@@ -9,6 +9,18 @@ namespace Tarnwell::Pooling {
 using engine::Ref;
 using engine::SceneObject;
 
+namespace {
+
+/// A larger count is a slip of the hand, which would fill the memory.
+constexpr int MAX_INITIAL_COUNT = 100'000;
+
+int CheckedCount(int count) {
+    if (count <= MAX_INITIAL_COUNT) return count;
+    throw std::out_of_range(fmt::format("A pool cannot start with {} objects: {} is the most", count, MAX_INITIAL_COUNT));
+}
+
+}  // namespace
+
 void ObjectPool::Describe(engine::TypeInfo<ObjectPool>& type) {
     type.Field("m_PooledObject", &ObjectPool::m_PooledObject);
     type.Field("m_InitialCount", &ObjectPool::m_InitialCount);
@@ -82,7 +94,7 @@ void ObjectPool::StartPopulating() {
 }
 
 engine::Routine ObjectPool::Populate() {
-    for (int i = 0; i < m_InitialCount; ++i) {
+    for (int i = 0; i < CheckedCount(m_InitialCount); ++i) {
         AddObject();
         const int pace = m_ProgressiveInstantiationPerFrame;
         if (pace != 0 && i % pace == 0) co_await engine::NextFrame();
@@ -99,7 +111,7 @@ void ObjectPool::AddObject() {
 
 void ObjectPool::Grow() {
     Debug::LogWarning("Instanciating at runtime, you might want to increase initial count", Object());
-    const int count = m_ExtensionMethod == ExtensionMethod::Double ? std::max(m_InitialCount, 1) : 1;
+    const int count = m_ExtensionMethod == ExtensionMethod::Double ? std::max(CheckedCount(m_InitialCount), 1) : 1;
     for (int i = 0; i < count; ++i) AddObject();
 }
 

@@ -6,7 +6,6 @@
 #include "engine/content/Registry.h"
 #include "engine/content/TemplateBuilder.h"
 #include "engine/host/Application.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -64,7 +63,6 @@ const Type* ContentCache::NamedType(const std::vector<Value>& lineage) const {
         if (!name) continue;
         type = App().GetRegistry().FindType(name->Text());
         if (!type) name->Fail(fmt::format("unknown type {}", name->Text()));
-        if (type->IsA(TypeOf<Component>())) name->Fail(fmt::format("{} is a component, not an asset", name->Text()));
     }
     return type;
 }

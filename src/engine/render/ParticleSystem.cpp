@@ -125,7 +125,8 @@ void ParticleSystem::EmitOver(float seconds) {
     m_Owed += m_Rate * ((m_Loop ? m_Clock : std::min(m_Clock, round)) - before);
     const int due = FloorToInt(m_Owed);
     m_Owed -= due;
-    Emit(due + (std::exchange(m_IsBurstDue, false) ? m_Burst : 0));
+    Emit(due);
+    if (std::exchange(m_IsBurstDue, false)) Emit(m_Burst);
 
     if (!m_Loop) {
         m_IsEmitting = m_Rate > 0 && m_Clock < round;

@@ -12,6 +12,7 @@ using engine::AudioMixerGroup;
 namespace {
 
 constexpr float MAX_DECIBELS = 20;
+constexpr int MAX_INITIAL_SOURCES = 256;  ///< No device plays more at once.
 
 float GetDecibels(const AudioMixerGroup& group, std::string_view parameter) {
     return group.Mixer() ? group.Mixer()->GetFloat(parameter).value_or(0) : 0;
@@ -31,7 +32,7 @@ bool& Choose(SoundType soundType, bool& forSoundEffects, bool& forAmbience) {
 
 /// Leaves the switches alone: the game may have applied its saved settings already.
 void AudioManager::HandleCreate() {
-    for (int i = 0; i < m_InitialSourceCount; ++i) {
+    for (int i = 0; i < std::min(m_InitialSourceCount, MAX_INITIAL_SOURCES); ++i) {
         m_AvailableSources.emplace_back(Object().AddComponent<engine::AudioSource>());
     }
     m_SavedMainMixerVolume = GetDecibels(m_MainAudioMixer, MAIN_AUDIO_MIXER_VOLUME);

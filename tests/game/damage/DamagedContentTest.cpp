@@ -1,5 +1,7 @@
 // A damaged content file is refused with an error that names a file, or else it is fit for use.
 // --gtest_random_seed=N does other damage.
+#include <regex>
+
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
@@ -43,8 +45,9 @@ void Measure(TestApp&, const std::string& path) {
 
 /// Out of its scene an object may well log errors, but it must let the frames end.
 void Show(TestApp& app, const std::string& path) {
-    engine::SceneObject& stage = engine::Instantiate(engine::LoadTemplate("stage"));
-    engine::Instantiate(engine::LoadTemplate(path), {.parent = stage});
+    engine::SceneObject& loaded = engine::LoadTemplate(path);
+    engine::SceneObject& stage = app.Spawn("{Canvas: ~, children: [{name: Eye, position: [0, 1, -5], Camera: ~}]}");
+    engine::Instantiate(loaded, {.parent = stage});
     app.Step(4);
     engine::Destroy(stage);
     app.Step();
@@ -79,7 +82,6 @@ class DamagedContent : public ::testing::TestWithParam<Kind> {};
 TEST_P(DamagedContent, IsRefusedOrUsable) {
     const Kind& kind = GetParam();
     TestApp app(RegisterShipped);
-    app.AddFile("stage.yaml", "{Canvas: ~, children: [{name: Eye, position: [0, 1, -5], Camera: ~}]}");
     const std::vector<std::string> files = engine::ListContentFiles(kind.folder);
     ASSERT_FALSE(files.empty());
 
@@ -99,7 +101,7 @@ TEST_P(DamagedContent, IsRefusedOrUsable) {
             engine::CheckContentFile(file);
             kind.use(app, path);
         } catch (const engine::ContentError& error) {
-            EXPECT_THAT(error.what(), ::testing::ContainsRegex("\\.(yaml|svg)"));
+            EXPECT_THAT(error.what(), ::testing::ContainsRegex("^[a-z]+/[^ ]+:"));
             ++refused;
         } catch (const std::exception& error) {
             ADD_FAILURE() << "No content error: " << error.what();
@@ -126,5 +128,31 @@ INSTANTIATE_TEST_SUITE_P(Every, DamagedContent,
                                            Kind{"Animation", "animations", 300, Animate},
                                            Kind{"Sprite", "sprites", 500, Rasterize}),
                          [](const auto& test) { return test.param.name; });
+
+// Chance seldom hits the few numbers that say how much to make, so each kind of them gets a turn.
+TEST(DamagedCounts, TheLargestIsRefusedOrCostsLittle) {
+    constexpr int TURNS_PER_FIELD = 3;
+    const std::regex count(R"(\b(\w*[cC]ount|burst|rate|duration|lifetime|maxParticles): \[?([0-9.]+))");
+    TestApp app(RegisterShipped);
+    const long peakBefore = PeakKilobytes();
+    std::map<std::string, int> turns;
+    for (const std::string& file : engine::ListContentFiles("templates")) {
+        const std::string original = *engine::ReadContentFile(file);
+        for (std::sregex_iterator match(original.begin(), original.end(), count), end; match != end; ++match) {
+            const int turn = ++turns[match->str(1)];
+            if (turn > TURNS_PER_FIELD) continue;
+            SCOPED_TRACE(file + " " + match->str());
+            const std::string path = fmt::format("templates/{}{}", match->str(1), turn);
+            app.AddFile(path + ".yaml", std::string(original).replace(match->position(2), match->length(2), "2147483647"));
+            try {
+                Show(app, path);
+            } catch (const engine::ContentError& error) {
+                EXPECT_THAT(error.what(), ::testing::HasSubstr(path));
+            }
+            ASSERT_LT(PeakKilobytes() - peakBefore, MAX_GROWTH_KILOBYTES);
+        }
+    }
+    EXPECT_GT(turns.size(), 8u);
+}
 
 }  // namespace
