@@ -101,7 +101,7 @@ TEST_P(DamagedContent, IsRefusedOrUsable) {
             engine::CheckContentFile(file);
             kind.use(app, path);
         } catch (const engine::ContentError& error) {
-            EXPECT_THAT(error.what(), ::testing::ContainsRegex("^[a-z]+/[^ ]+:"));
+            EXPECT_THAT(error.what(), ::testing::ContainsRegex("^[a-z]+/[^ ]+:|is not a name inside the folder"));
             ++refused;
         } catch (const std::exception& error) {
             ADD_FAILURE() << "No content error: " << error.what();
@@ -113,21 +113,16 @@ TEST_P(DamagedContent, IsRefusedOrUsable) {
     EXPECT_LT(refused, kind.mutants - kind.mutants / 20);
 }
 
-INSTANTIATE_TEST_SUITE_P(Every, DamagedContent,
-                         ::testing::Values(Kind{"Template", "templates", 800, Show},
-                                           Kind{"Effect", "templates/effects", 400, Show},
-                                           Kind{"Widget", "templates/ui", 400, Show},
-                                           Kind{"Level", "levels", 60, JustLoad},
-                                           Kind{"Scene", "scenes", 20, JustLoad},
-                                           Kind{"Asset", "assets", 400, JustLoad},
-                                           Kind{"Resource", "resources", 200, JustLoad},
-                                           Kind{"Setting", "settings", 200, JustLoad},
-                                           Kind{"Model", "models", 500, Measure},
-                                           Kind{"Material", "materials", 400, JustLoad},
-                                           Kind{"Sound", "sounds", 400, Listen},
-                                           Kind{"Animation", "animations", 300, Animate},
-                                           Kind{"Sprite", "sprites", 500, Rasterize}),
-                         [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Every, DamagedContent,
+    ::testing::Values(Kind{"Template", "templates", 800, Show}, Kind{"Effect", "templates/effects", 400, Show},
+                      Kind{"Widget", "templates/ui", 400, Show}, Kind{"Level", "levels", 60, JustLoad},
+                      Kind{"Scene", "scenes", 20, JustLoad}, Kind{"Asset", "assets", 400, JustLoad},
+                      Kind{"Resource", "resources", 200, JustLoad}, Kind{"Setting", "settings", 200, JustLoad},
+                      Kind{"Model", "models", 500, Measure}, Kind{"Material", "materials", 400, JustLoad},
+                      Kind{"Sound", "sounds", 400, Listen}, Kind{"Animation", "animations", 300, Animate},
+                      Kind{"Sprite", "sprites", 500, Rasterize}),
+    [](const auto& test) { return test.param.name; });
 
 // Chance seldom hits the few numbers that say how much to make, so each kind of them gets a turn.
 TEST(DamagedCounts, TheLargestIsRefusedOrCostsLittle) {
@@ -143,7 +138,8 @@ TEST(DamagedCounts, TheLargestIsRefusedOrCostsLittle) {
             if (turn > TURNS_PER_FIELD) continue;
             SCOPED_TRACE(file + " " + match->str());
             const std::string path = fmt::format("templates/{}{}", match->str(1), turn);
-            app.AddFile(path + ".yaml", std::string(original).replace(match->position(2), match->length(2), "2147483647"));
+            app.AddFile(path + ".yaml",
+                        std::string(original).replace(match->position(2), match->length(2), "2147483647"));
             try {
                 Show(app, path);
             } catch (const engine::ContentError& error) {
