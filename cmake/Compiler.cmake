@@ -19,6 +19,8 @@ endif()
 if(RINGSTRIDE_SANITIZERS)
     add_compile_options(-fsanitize=${RINGSTRIDE_SANITIZERS} -fno-sanitize-recover=all)
     add_link_options(-fsanitize=${RINGSTRIDE_SANITIZERS})
+    add_library(keep_libraries_loaded OBJECT ${CMAKE_CURRENT_LIST_DIR}/KeepLibrariesLoaded.cpp)
+    link_libraries(keep_libraries_loaded)
 endif()
 
 find_program(MOLD mold)
