@@ -210,6 +210,20 @@ TEST_F(Routines, EndWhenStoppedOrDeactivatedWhileDelayedCallsGoOn) {
     EXPECT_THAT(TakeTrace(), ElementsAre("Owner.disable", "Owner.enable", "kept"));
 }
 
+TEST_F(Routines, OneThatStopsItselfEndsAtItsNextWait) {
+    const auto stopSelf = [](const RoutineHandle* self) -> Routine {
+        co_await NextFrame();
+        self->Stop();
+        Trace("stopped");
+        co_await NextFrame();
+        Trace("resumed");
+    };
+    RoutineHandle handle;
+    handle = owner.StartRoutine(stopSelf(&handle));
+    app.Step(3);
+    EXPECT_THAT(TakeTrace(), ElementsAre("stopped"));
+}
+
 TEST_F(Routines, MayThrowOrDestroyTheirOwner) {
     owner.StartRoutine(Fail());
     owner.StartRoutine(DestroySelf(owner));

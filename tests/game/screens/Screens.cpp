@@ -61,7 +61,7 @@ void Screens::Win() {
 void Screens::Lose() {
     StartRun();
     GameManager::Instance()->Lose();
-    Run(0.5f);
+    Run(1.6f);  // The panel holds back while the loss is shown, and then pops up.
 }
 
 bool Screens::Reaches(State state, float timeout) {

@@ -18,7 +18,8 @@ constexpr Color BLUE{0, 0, 1};
 testing::AssertionResult Shows(const Bitmap& picture, Vec2i at, const Color& wanted) {
     const Color seen = picture.At(at.x, at.y).ToColor();
     if (glm::all(glm::lessThan(glm::abs((seen - wanted).ToVec4()), Vec4(0.02f)))) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << fmt::format("({}, {}) is [{}, {}, {}, {}]", at.x, at.y, seen.r, seen.g, seen.b, seen.a);
+    return testing::AssertionFailure() << fmt::format("({}, {}) is [{}, {}, {}, {}]", at.x, at.y, seen.r, seen.g,
+                                                      seen.b, seen.a);
 }
 
 /// Turns the camera's picture upside down.
@@ -37,18 +38,20 @@ protected:
         return graphics::ReadScreen();
     }
     SceneObject& AddSquare(std::string_view pose, std::string_view color, std::string_view material = "unlit") {
-        return m_App.Spawn(fmt::format("{{{}, MeshRenderer: {{mesh: models/quad, material: materials/{}, color: '{}'}}}}",
-                                       pose, material, color));
+        return m_App.Spawn(fmt::format(
+            "{{{}, MeshRenderer: {{mesh: models/quad, material: materials/{}, color: '{}'}}}}", pose, material, color));
     }
 
     support::TestApp m_App{RegisterEngine, {.screenSize = {SIDE, SIDE}, .draws = true}};
-    Camera& m_Camera = *m_App.Spawn("Camera: {orthographic: true, orthographicSize: 4, clear: Color, background: '#000000'}")
-                            .GetComponent<Camera>();
+    Camera& m_Camera =
+        *m_App.Spawn("Camera: {orthographic: true, orthographicSize: 4, clear: Color, background: '#000000'}")
+             .GetComponent<Camera>();
 };
 
 TEST_F(GlesDevice, BuildsEveryShippedShaderAndReportsABrokenOne) {
     for (const std::string& file : ListContentFiles("shaders")) {
-        if (!file.ends_with(".glsl") || file == "shaders/common.glsl") continue;
+        // A file with no `main` is only there to be included.
+        if (!file.ends_with(".glsl") || ReadContentFile(file)->find("main(") == std::string::npos) continue;
         EXPECT_TRUE(LoadAsset<Shader>(file.substr(0, file.rfind('.')))->IsSupported()) << file;
     }
     Shader broken;
@@ -84,9 +87,13 @@ TEST_F(GlesDevice, ALevelSurfaceShowsItsOwnColourUntilTheFogTakesIt) {
 }
 
 TEST_F(GlesDevice, SpritesKeepTheirShapeAndLinesTheirWidth) {
-    m_App.Spawn("{position: [-2, 2, 5], SpriteRenderer: {sprite: sprites/particles/spark, pixelsPerUnit: 16, color: '#FF0000'}}");
-    m_App.Spawn("{position: [2, 2, 5], scale: 4, MeshRenderer: {mesh: models/quad, material: materials/particles/spark}}");
-    m_App.Spawn("LineRenderer: {points: [[-3, -2, 5], [3, -2, 5]], width: 1, material: materials/unlit, color: '#00FF00'}");
+    m_App.Spawn(
+        "{position: [-2, 2, 5], SpriteRenderer: {sprite: sprites/particles/spark, pixelsPerUnit: 16, color: "
+        "'#FF0000'}}");
+    m_App.Spawn(
+        "{position: [2, 2, 5], scale: 4, MeshRenderer: {mesh: models/quad, material: materials/particles/spark}}");
+    m_App.Spawn(
+        "LineRenderer: {points: [[-3, -2, 5], [3, -2, 5]], width: 1, material: materials/unlit, color: '#00FF00'}");
     const Bitmap picture = Draw();
     EXPECT_TRUE(Shows(picture, {16, 48}, RED));
     EXPECT_TRUE(Shows(picture, {3, 35}, BLACK));
@@ -102,7 +109,8 @@ TEST_F(GlesDevice, TheOverlayCutsOutlinedTextFromADistanceFieldAndFollowsUpdates
     field->Apply();
     AddOverlaySource([&](Overlay& overlay) {
         const auto corner = [](float u, float v) {
-            return OverlayVertex{{u * SIDE, v * SIDE, 0}, {u, v}, Color32::From(RED), Color32::From(GREEN), 0.75f, 0.25f};
+            return OverlayVertex{{u * SIDE, v * SIDE, 0}, {u, v}, Color32::From(RED),
+                                 Color32::From(GREEN),    0.75f,  0.25f};
         };
         const std::array vertices{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
         const std::array<std::uint32_t, 6> indices{0, 1, 2, 0, 2, 3};
