@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 
 #include <fmt/format.h>
@@ -31,6 +32,7 @@ std::vector<std::string> SceneNames() {
         if (!file.ends_with(ENDING) || file.find('/', FOLDER.size()) != file.npos) continue;
         names.push_back(file.substr(FOLDER.size(), file.size() - FOLDER.size() - ENDING.size()));
     }
+    std::ranges::sort(names);
     return names;
 }
 
@@ -38,12 +40,13 @@ std::string ScenePath(const std::string& name) {
     return name.find('/') == name.npos ? "gallery/" + name : name;
 }
 
-void Open(engine::Host host, const std::string& name) {
+/// True when it was left for the picker, false when the window was closed.
+bool Open(engine::Host host, const std::string& name) {
     // A demonstration must never meet the player's own save.
     host.preferencesFile = fmt::format("gallery-{}.json", engine::FileStem(name));
     engine::Application application(std::move(host), RegisterShipped);
     engine::Scenes::LoadNow(ScenePath(name));
-    application.Run();
+    return RunUntilTab(application);
 }
 
 void Shoot(const std::string& name, const std::string& file, float seconds, platform::HeadlessOptions options) {
@@ -79,7 +82,8 @@ int main(int count, char** words) try {
         Shoot(*name, *shot, seconds, options);
     } else {
         const engine::Host host = platform::MakeDesktopHost("Ringstride gallery");
-        if (const auto chosen = name ? name : PickScene(host, SceneNames())) Open(host, *chosen);
+        auto chosen = name ? name : PickScene(host, SceneNames());
+        while (chosen && Open(host, *chosen)) chosen = PickScene(host, SceneNames());
     }
     return engine::log::ErrorCount() == 0 ? 0 : 1;
 } catch (const Arguments::UsageError& error) {

@@ -210,6 +210,25 @@ TEST(Jelly, WobblesOnLandingWhereverItIsAndSettles) {
     EXPECT_LT(dent(*atOrigin), 0.001f);
 }
 
+TEST(Jelly, SettlesAtAnyFrameRate) {
+    for (const double frameTime : {1.0 / 60, 1.0 / 6, 1.0 / 3}) {
+        for (const std::string tuning : {"bounceSpeed: 160, stiffness: 2.5", "bounceSpeed: 30, stiffness: 10"}) {
+            TestApp app(RegisterGeometry);
+            app.Device().clock->frameTime = frameTime;
+            const SceneObject& ball = app.Spawn("{MeshRenderer: {mesh: models/sphere}, Jellyfier: {" + tuning + "}}");
+            app.Step(2);
+            const engine::Mesh& mesh = *ball.GetComponent<engine::MeshRenderer>()->SharedMesh();
+            const float radius = mesh.Radius();
+
+            ball.GetComponent<JellyPhysics::Jellyfier>()->ApplyPressureToPoint({}, 100);
+            app.Step();
+            EXPECT_GT(std::abs(mesh.Radius() - radius), 0.01f) << frameTime << " s, " << tuning;
+            app.Run(10);
+            EXPECT_NEAR(mesh.Radius(), radius, 0.001f) << frameTime << " s, " << tuning;
+        }
+    }
+}
+
 /// A hundred pixels to a unit, with the origin in the middle. The region is the lower 600 pixels.
 class Drawer : public testing::Test {
 protected:

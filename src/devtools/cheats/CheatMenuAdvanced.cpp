@@ -13,10 +13,7 @@ namespace {
 
 /// At most two decimals, with ties to even.
 std::string ShortDecimal(double value) {
-    std::string text = engine::FormatFixed(std::nearbyint(value * 100) / 100, 2);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.ends_with('.')) text.pop_back();
-    return text;
+    return engine::FormatUpTo(std::nearbyint(value * 100) / 100, 2);
 }
 
 }  // namespace

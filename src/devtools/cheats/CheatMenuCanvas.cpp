@@ -8,6 +8,7 @@
 #include "engine/text/Utf8.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/events/EventSystem.h"
 #include "presentation/tweening/DOTweenExtensions.h"
 #include "services/toolkit/BuildSettings.h"
 
@@ -30,13 +31,6 @@ void CheatMenuCanvas::Describe(engine::TypeInfo<CheatMenuCanvas>& type) {
     type.Field("m_CheatMenuSelection", &CheatMenuCanvas::m_CheatMenuSelection);
     type.Field("m_UseCheatMenuInEditor", &CheatMenuCanvas::m_UseCheatMenuInEditor);
     type.Field("m_CanvasAlignment", &CheatMenuCanvas::m_CanvasAlignment);
-}
-
-const std::array<CheatMenuCanvas::ButtonPositions, 9>& CheatMenuCanvas::GetButtonPositions() {
-    constexpr auto at = [](float x, float y) { return ButtonPositions{{x, y}, {x, y}}; };
-    static const std::array positions{at(0, 1),    at(0.5f, 1), at(1, 1),    at(0, 0.5f), at(0.5f, 0.5f),
-                                      at(1, 0.5f), at(0, 0),    at(0.5f, 0), at(1, 0)};
-    return positions;
 }
 
 std::string CheatMenuCanvas::GetMethodName(const CheatAttributeBase& attr, const MethodCall& method) {
@@ -68,7 +62,7 @@ void CheatMenuCanvas::Start() {
 }
 
 void CheatMenuCanvas::Update() {
-    if (m_IsOpen && engine::Input::KeyDown(engine::Key::Escape)) OnCloseMenu();
+    if (m_IsOpen && engine::Input::TakeKeyDown(engine::Key::Escape)) OnCloseMenu();
 }
 
 void CheatMenuCanvas::AddCheats(std::vector<MethodCall> methods) {
@@ -126,6 +120,7 @@ void CheatMenuCanvas::Show(bool show, bool instant) {
         m_OpenButtonCanvasGroup->SetBlocksRaycasts(false);
         DOTweenExtensions::DOMoveInScreen(*m_MenuContainer, DOTweenScreenDirection::Up, duration);
     } else {
+        engine::EventSystem::Instance().SetSelected(nullptr);  // Ends typing in a row, and folds its list up.
         // This takes the place of the slide's own ending, which would deactivate the container.
         DOTweenExtensions::DOMoveOutOfScreen(*m_MenuContainer, DOTweenScreenDirection::Up, duration)
             .WhenCompleted([this] { OnMenuStopMoving(); });

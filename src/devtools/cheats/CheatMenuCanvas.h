@@ -68,7 +68,7 @@ public:
     engine::Ref<engine::RectTransform> OpenButtonContainer() const { return m_OpenButtonContainer; }
     CanvasAlignment GetCurrentCanvasAlignment() const { return m_CanvasAlignment; }
     /// From UpperLeft to LowerRight.
-    static const std::array<ButtonPositions, 9>& GetButtonPositions();
+    const std::array<ButtonPositions, 9>& GetButtonPositions() const { return m_ButtonPositions; }
 
 private:
     void HandleCreate() override;
@@ -99,6 +99,13 @@ private:
     engine::Ref<engine::CanvasGroup> m_OpenButtonCanvasGroup;
     bool m_CanShow = true;  ///< False from opening until the closing slide has ended.
     bool m_IsOpen = false;
+    // clang-format off
+    std::array<ButtonPositions, 9> m_ButtonPositions{{
+        {{0, 1},    {0, 1}},    {{0.5f, 1},    {0.5f, 1}},    {{1, 1},    {1, 1}},
+        {{0, 0.5f}, {0, 0.5f}}, {{0.5f, 0.5f}, {0.5f, 0.5f}}, {{1, 0.5f}, {1, 0.5f}},
+        {{0, 0},    {0, 0}},    {{0.5f, 0},    {0.5f, 0}},    {{1, 0},    {1, 0}},
+    }};
+    // clang-format on
 };
 
 ENGINE_ENUM(CheatMenuCanvas::CanvasAlignment, Custom, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter,

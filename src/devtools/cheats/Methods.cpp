@@ -10,7 +10,7 @@ namespace {
 constexpr std::string_view FRAMEWORK_PREFIX = "Tarnwell";
 
 /// The templates' sample managers have cheats of their own, which would double the game's.
-constexpr std::string_view NAMESPACES_TO_EXCLUDE[] = {"Brackenmill.GameTemplate", "Tarnwell.Templates.Core.Snippets",
+constexpr std::string_view m_NamespacesToExclude[] = {"Brackenmill.GameTemplate", "Tarnwell.Templates.Core.Snippets",
                                                       "Tarnwell.Templates.Level.Snippets"};
 
 struct Module {
@@ -19,16 +19,16 @@ struct Module {
 };
 
 constinit engine::Static<std::vector<Module>> s_Modules;
-constinit engine::Static<std::vector<std::string>> s_Assemblies;
+constinit engine::Static<std::vector<std::string>> m_Assemblies;
 
 const std::vector<std::string>& AssembliesToScan() {
-    if (s_Assemblies->empty()) {
-        s_Assemblies->emplace_back(MAIN_MODULE);
+    if (m_Assemblies->empty()) {
+        m_Assemblies->emplace_back(MAIN_MODULE);
         for (const Module& module : *s_Modules) {
-            if (module.name.starts_with(FRAMEWORK_PREFIX)) s_Assemblies->push_back(module.name);
+            if (module.name.starts_with(FRAMEWORK_PREFIX)) m_Assemblies->push_back(module.name);
         }
     }
-    return *s_Assemblies;
+    return *m_Assemblies;
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ void AddModule(std::string_view name, std::vector<MethodInfo> methods) {
 std::vector<MethodCall> GetMethods(bool onlyWithoutParameters) {
     std::vector<MethodCall> calls;
     for (const std::string& name : AssembliesToScan()) {
-        AddMethods(calls, GetMethodsWithAssembly(name, NAMESPACES_TO_EXCLUDE));
+        AddMethods(calls, GetMethodsWithAssembly(name, m_NamespacesToExclude));
     }
     if (onlyWithoutParameters)
         std::erase_if(calls, [](const MethodCall& call) { return !call.ParameterValues.empty(); });

@@ -5,11 +5,13 @@
 #include "devtools/cheats/GameCheats.h"
 #include "devtools/cheats/HideEntityCheat.h"
 #include "engine/content/Registry.h"
+#include "presentation/buttons/AndroidBackButton.h"
 
 namespace Tarnwell::Cheats {
 
 void RegisterCheats(engine::Registry& registry) {
-    registry.Add<CheatMenuCanvas>();
+    // The Escape that closes the menu must not also close the screen behind it.
+    registry.Add<CheatMenuCanvas>().Before<Widgets::AndroidBackButton>(engine::Hook::Update);
     registry.Add<CheatMenuButton>();
     registry.Add<CheatMenuDoOnce>();
     registry.Add<CheatMenuToggle>();

@@ -28,6 +28,12 @@ bool Input::KeyDown(Key key) {
     return State().keys.down.test(static_cast<std::size_t>(key));
 }
 
+bool Input::TakeKeyDown(Key key) {
+    if (!KeyDown(key)) return false;
+    System<InputState>().keys.down.reset(static_cast<std::size_t>(key));
+    return true;
+}
+
 const std::string& Input::TypedText() {
     return State().text;
 }

@@ -27,6 +27,8 @@ std::span<const Touch> Touches();
 
 bool KeyHeld(Key key);
 bool KeyDown(Key key);
+/// As KeyDown, but whoever asks later in the frame sees no press.
+bool TakeKeyDown(Key key);
 /// UTF-8 typed in this frame, while text input is on.
 const std::string& TypedText();
 void SetTextInput(bool active);

@@ -63,6 +63,13 @@ std::string Fixed(double value, int decimals, int significantDigits) {
     return isNegative ? "-" + digits : digits;
 }
 
+std::string WithoutTrailingZeros(std::string number) {
+    if (number.find('.') == number.npos) return number;
+    number.erase(number.find_last_not_of('0') + 1);
+    if (number.ends_with('.')) number.pop_back();
+    return number;
+}
+
 }  // namespace
 
 template <class T>
@@ -108,6 +115,14 @@ std::string FormatFixed(float value, int decimals) {
 
 std::string FormatFixed(double value, int decimals) {
     return Fixed(value, decimals, 15);
+}
+
+std::string FormatUpTo(float value, int decimals) {
+    return WithoutTrailingZeros(FormatFixed(value, decimals));
+}
+
+std::string FormatUpTo(double value, int decimals) {
+    return WithoutTrailingZeros(FormatFixed(value, decimals));
 }
 
 std::string GroupThousands(std::string number) {

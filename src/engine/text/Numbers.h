@@ -27,6 +27,10 @@ std::string FormatNumber(double value);
 std::string FormatFixed(float value, int decimals);
 std::string FormatFixed(double value, int decimals);
 
+/// As FormatFixed, without trailing zeros: "2.5" and "3".
+std::string FormatUpTo(float value, int decimals);
+std::string FormatUpTo(double value, int decimals);
+
 /// Puts commas into the whole part of a formatted number: "-1234.5" becomes "-1,234.5".
 std::string GroupThousands(std::string number);
 

@@ -1,19 +1,33 @@
 #include "geometry/effects/Jellyfier.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
 
 namespace Tarnwell::JellyPhysics {
+namespace {
 
 using engine::Vec3;
 
-void JellyVertex::UpdateVelocity(float bounceSpeed) {
-    currentVelocity -= GetCurrentDisplacement() * bounceSpeed * engine::Time::Delta();
+/// One step will do up to a radian of the swing, as long as it takes away no more velocity than there is. Beyond that
+/// the steps keep to half the limit, since near it the jelly only creeps back.
+int StableStepCount(float seconds, float bounceSpeed, float stiffness) {
+    constexpr float LIMIT_WITH_ROUNDING = 1.001f;
+    const float load = seconds * std::max(std::sqrt(std::max(bounceSpeed, 0.0f)), stiffness);
+    return load > LIMIT_WITH_ROUNDING ? engine::CeilToInt(2 * load) : 1;
 }
 
-void JellyVertex::Settle(float stiffness) {
-    currentVelocity *= 1 - stiffness * engine::Time::Delta();
+}  // namespace
+
+void JellyVertex::UpdateVelocity(float bounceSpeed, float dt) {
+    currentVelocity -= GetCurrentDisplacement() * bounceSpeed * dt;
+}
+
+void JellyVertex::Settle(float stiffness, float dt) {
+    currentVelocity *= 1 - stiffness * dt;
 }
 
 void JellyVertex::ApplyPressureToVertex(const engine::SceneObject& transform, const Vec3& position, float pressure) {
@@ -44,10 +58,14 @@ void Jellyfier::GetVertices() {
 
 void Jellyfier::UpdateVertices() {
     if (jellyVertices.empty()) return;
+    const int steps = StableStepCount(engine::Time::Delta(), bounceSpeed, stiffness);
+    const float dt = engine::Time::Delta() / static_cast<float>(steps);
     for (JellyVertex& vertex : jellyVertices) {
-        vertex.UpdateVelocity(bounceSpeed);
-        vertex.Settle(stiffness);
-        vertex.currentVertexPosition += vertex.currentVelocity * engine::Time::Delta();
+        for (int step = 0; step < steps; ++step) {
+            vertex.UpdateVelocity(bounceSpeed, dt);
+            vertex.Settle(stiffness, dt);
+            vertex.currentVertexPosition += vertex.currentVelocity * dt;
+        }
         currentMeshVertices[vertex.verticeIndex] = vertex.currentVertexPosition;
     }
     mesh->SetVertices(currentMeshVertices);

@@ -11,10 +11,10 @@ class Mesh;
 
 namespace Tarnwell::JellyPhysics {
 
-/// A vertex on a damped spring, in its mesh's space. Each step is as long as the frame.
+/// A vertex on a damped spring, in its mesh's space. A step is by default as long as the frame.
 struct JellyVertex {
-    void UpdateVelocity(float bounceSpeed);
-    void Settle(float stiffness);
+    void UpdateVelocity(float bounceSpeed, float dt = engine::Time::Delta());
+    void Settle(float stiffness, float dt = engine::Time::Delta());
     /// Pushes it away from a world point, the harder the nearer it is.
     void ApplyPressureToVertex(const engine::SceneObject& transform, const engine::Vec3& position, float pressure);
 
@@ -40,7 +40,7 @@ public:
     void ApplyPressureToPoint(const engine::Vec3& point, float pressure);
     /// Takes the mesh as it is now for the shape at rest. Runs before the first frame.
     void GetVertices();
-    /// One step. Runs every frame.
+    /// Runs every frame: one step, or several when the frame is too long for the springs to stay stable.
     void UpdateVertices();
 
     float GetBounceSpeed() const { return bounceSpeed; }
@@ -58,10 +58,10 @@ private:
     void Start() override { GetVertices(); }
     void Update() override { UpdateVertices(); }
 
-    float bounceSpeed = -1;  ///< The strength of the springs.
-    float fallForce = -1;    ///< The pressure of a contact at rest; it grows with the squared speed.
-    float stiffness = -1;    ///< The share of the velocity that is lost in a second. Keep it below the frame rate.
-    float friction = 0.1f;   ///< How far inside the surface a contact presses, in world units.
+    float bounceSpeed = -1;              ///< The strength of the springs.
+    float fallForce = -1;                ///< The pressure of a contact at rest; it grows with the squared speed.
+    float stiffness = -1;                ///< The share of the velocity that is lost in a second.
+    float friction = 0.1f;               ///< How far inside the surface a contact presses, in world units.
     std::shared_ptr<engine::Mesh> mesh;  ///< The object's own copy.
     std::vector<JellyVertex> jellyVertices;
     std::vector<engine::Vec3> currentMeshVertices;

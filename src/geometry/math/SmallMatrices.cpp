@@ -15,16 +15,8 @@ const Matrix& General(const Matrix3& m) {
     return m;
 }
 
-std::string AtMostDecimals(float value, int decimals) {
-    std::string text = engine::FormatFixed(value, decimals);
-    if (text.find('.') == std::string::npos) return text;
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.ends_with('.')) text.pop_back();
-    return text;
-}
-
 std::string RowText(const Matrix3& m, int row, int decimals, std::string_view separator) {
-    const auto element = [&](int column) { return AtMostDecimals(m(row, column), decimals); };
+    const auto element = [&](int column) { return engine::FormatUpTo(m(row, column), decimals); };
     return fmt::format("{1}{0}{2}{0}{3}", separator, element(0), element(1), element(2));
 }
 

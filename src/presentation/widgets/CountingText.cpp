@@ -8,18 +8,6 @@
 #include "engine/ui/Label.h"
 
 namespace Tarnwell::Widgets {
-namespace {
-
-template <class Number>
-std::string WithUpToDecimals(Number value, int decimals) {
-    std::string text = engine::FormatFixed(value, std::max(decimals, 0));
-    if (text.find('.') == text.npos) return text;
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.') text.pop_back();
-    return text;
-}
-
-}  // namespace
 
 void CountingText::Describe(engine::TypeInfo<CountingText>& type) {
     type.Field("m_HugeMoneyMode", &CountingText::m_HugeMoneyMode);
@@ -68,7 +56,7 @@ void CountingText::HandleDisable() {
 }
 
 void CountingText::SetText(double value) {
-    if (!m_HugeMoneyMode) return SetText(WithUpToDecimals(value, m_DecimalCount));
+    if (!m_HugeMoneyMode) return SetText(engine::FormatUpTo(value, std::max(m_DecimalCount, 0)));
     NumberExtensions::GenerateHugeMoneySuffixes();
     SetText(NumberExtensions::ToHugeMoneyString(value, m_DecimalCount));
 }
@@ -93,7 +81,7 @@ void SliderText::HandleCreate() {
 }
 
 void SliderText::SetValue(float value) {
-    GetComponent<engine::Label>()->SetText(WithUpToDecimals(value, m_DecimalCount));
+    GetComponent<engine::Label>()->SetText(engine::FormatUpTo(value, std::max(m_DecimalCount, 0)));
 }
 
 }  // namespace Tarnwell::Widgets

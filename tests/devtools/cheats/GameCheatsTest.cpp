@@ -118,6 +118,26 @@ TEST_F(GameCheats, TheOthersChangeWhatIsSeenAndHeard) {
     EXPECT_EQ(Game::CurrentState(), Game::State::QUIZZ_UI);
 }
 
+TEST_F(GameCheats, EscapeClosesTheMenuAndOnlyThenTheScreenBehindIt) {
+    Close();
+    Press("ShopButton");
+    const auto inShop = Game::CurrentState();
+    Open();
+    Press("Set key count/Field");
+    game.PressKey(Key::Escape);
+    game.Run(0.5f);
+    EXPECT_FALSE(support::IsShown(*FindObject("CloseCheats")));
+    EXPECT_EQ(Game::CurrentState(), inShop);
+
+    game.Type("2");
+    game.PressKey(Key::Return);
+    EXPECT_EQ(Game::Saved().KeyCount, 0);
+
+    game.PressKey(Key::Escape);
+    game.Run(0.5f);
+    EXPECT_NE(Game::CurrentState(), inShop);
+}
+
 TEST(DeveloperKeys, WorkInDevelopmentBuildsOnly) {
     for (const bool development : {false, true}) {
         Game game(player::Style::good, {.isDevelopmentBuild = development});
