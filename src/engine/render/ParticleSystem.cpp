@@ -29,6 +29,7 @@ float Spread::Pick() const {
 
 void ParticleSystem::Describe(TypeInfo<ParticleSystem>& type) {
     type.Base<Renderer>();
+    type.Operation("Play", &ParticleSystem::PlayWithChildren);
     type.Field("playOnEnable", &ParticleSystem::m_PlaysOnEnable);
     type.Field("loop", &ParticleSystem::m_Loop);
     type.Field("unscaledTime", &ParticleSystem::m_UsesUnscaledTime);

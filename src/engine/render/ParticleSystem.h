@@ -95,6 +95,7 @@ public:
     Vec3 m_Proportions = ONE;  ///< Multiplies the size along each of the particle's axes.
 
 private:
+    void PlayWithChildren() { Play(); }
     friend class ParticleSimulation;
 
     struct Particle {

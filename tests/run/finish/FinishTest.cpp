@@ -112,6 +112,16 @@ TEST(Finish, TheNeckOpensTheDoorsThatItReachesAndTheLastOneMultipliesIt) {
     }
 }
 
+TEST(Finish, NoDoorIsMissedInLongFrames) {
+    FinishGame game(ORDINARY_LEVEL);
+    int opened = 0;
+    FinishDoor::OnTrigger.Subscribe(&game.session, [&](float, engine::Color) { ++opened; });
+    game.JumpToTheLine(60);
+    game.Device().clock->frameTime = 0.3;
+    game.PlayUntil(State::WIN);
+    EXPECT_EQ(opened, 5);
+}
+
 TEST(Finish, TheRunnerStopsInViewAfterTheLastMonumentThatItOutgrows) {
     struct Case {
         int rings;
