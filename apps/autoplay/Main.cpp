@@ -13,7 +13,6 @@
 
 namespace {
 
-using Brackenmill::GameTemplate::State;
 using Brackenmill::GameTemplate::StateManager;
 
 constexpr std::string_view USAGE =

@@ -54,8 +54,7 @@ TEST(Levels, HandMadeOnesFitTheirPlacesAndBringInEveryKindOfBrick) {
         std::set<LevelBrickType> types;
         for (int index = 0; index < std::ssize(list); ++index) {
             SCOPED_TRACE(list[index]->Name());
-            GameManager::SetCurrentLevel(index + 1);
-            game.Step(3);
+            game.OpenLevel(index + 1);
             AddTypesOfTheLevel(types);
             EXPECT_EQ(static_cast<bool>(engine::FindComponent<Key>()), LevelManager::IsKeyLevel(index, false));
             EXPECT_EQ(
@@ -71,8 +70,7 @@ TEST(Levels, GeneratedOnesUseEveryKindOfBrickByLevelSixty) {
     game.session.Boot(2);
     std::set<LevelBrickType> types;
     for (int level = static_cast<int>(Library::Instance()->GetLevels().size()) + 1; level <= 60; ++level) {
-        GameManager::SetCurrentLevel(level);
-        game.Step(3);
+        game.OpenLevel(level);
         AddTypesOfTheLevel(types);
     }
     EXPECT_EQ(types.size(), engine::EnumInfoOf<LevelBrickType>().entries.size());

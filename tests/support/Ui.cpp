@@ -9,7 +9,6 @@ namespace support {
 using engine::Rect;
 using engine::Ref;
 using engine::SceneObject;
-using engine::Vec2;
 
 namespace {
 
@@ -50,6 +49,10 @@ bool Tap(TestApp& app, std::string_view path) {
     const Ref<SceneObject> object = engine::FindObject(path);
     if (!object) ADD_FAILURE() << "there is no active object " << path;
     return object && Tap(app, *object);
+}
+
+std::string TextOf(std::string_view path) {
+    return engine::FindObject(path)->GetComponent<engine::Label>()->Text();
 }
 
 std::vector<std::string> ShownTexts() {

@@ -20,6 +20,9 @@ bool Tap(TestApp& app, const engine::Component& component);
 /// By name or path, as for `engine::FindObject`.
 bool Tap(TestApp& app, std::string_view path);
 
+/// Of the label on the object of that name or path.
+std::string TextOf(std::string_view path);
+
 /// The texts of the labels that are shown.
 std::vector<std::string> ShownTexts();
 

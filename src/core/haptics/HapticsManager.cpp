@@ -8,6 +8,10 @@ void HapticsManager::Haptics(HapticType vibrationType) {
     if (HapticsEnabled() && vibrationType != HapticType::None) PulseOrBuzz(vibrationType);
 }
 
+void Play(HapticType type) {
+    if (const auto manager = HapticsManager::Instance()) manager->Haptics(type);
+}
+
 void PulseOrBuzz(HapticType type) {
     engine::Haptics& device = engine::Service<engine::Haptics>();
     if (device.IsSupported()) {

@@ -33,6 +33,9 @@ private:
     bool m_HapticsEnabled = true;
 };
 
+/// Through the scene's manager. Nothing happens in a scene without one.
+void Play(HapticType type);
+
 /// The pulse where the device has haptics, and a plain buzz elsewhere. Heeds no switch.
 void PulseOrBuzz(HapticType type);
 

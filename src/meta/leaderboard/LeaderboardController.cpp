@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "core/haptics/HapticsManager.h"
 #include "engine/math/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/layout/Layout.h"
 #include "meta/leaderboard/ILeaderboard.h"
-#include "meta/leaderboard/LeaderboardAssets.h"
+#include "meta/leaderboard/LeaderboardArrow.h"
+#include "meta/leaderboard/LeaderboardSoundController.h"
+#include "meta/leaderboard/PseudonymGenerator.h"
 #include "meta/leaderboard/TileDisplayer.h"
 
 namespace Tarnwell::Leaderboard {
@@ -203,7 +206,7 @@ void LeaderboardController::PassLowestTile() {
 
     const int reachedRank = std::max(tile.RankPosition() - m_PlayerStartOffset, 1);
     m_TilePlayer->SetRank(reachedRank);
-    PlayHaptic(engine::HapticType::LightImpact);
+    Haptics::Play(engine::HapticType::LightImpact);
     LeaderboardSoundController::Instance()->PlayTickSound();
 
     InitializeRival(tile, top.Score() + GetScoreVariation(), top.RankPosition() - 1);
@@ -225,7 +228,7 @@ void LeaderboardController::ReInsertPlayerTileInLeaderboard(int target) {
     tween::LocalMoveY(m_TilePlayer->Object(), anchorHeight - m_TileHeight + offset, OPEN_GAP_TIME)
         .WhenCompleted([self = engine::Ref(this)] {
             if (self) self->m_IsClimbing = false;
-            PlayHaptic(engine::HapticType::MediumImpact);
+            Haptics::Play(engine::HapticType::MediumImpact);
             LeaderboardSoundController::Instance()->PlayValidationSound();
         });
     for (const auto& rival : m_TilePool) {

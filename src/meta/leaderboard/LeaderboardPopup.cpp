@@ -1,9 +1,10 @@
 #include "meta/leaderboard/LeaderboardPopup.h"
 
+#include "core/haptics/HapticsManager.h"
 #include "engine/ui/Image.h"
-#include "meta/leaderboard/LeaderboardAssets.h"
 #include "meta/leaderboard/LeaderboardController.h"
 #include "meta/leaderboard/LeaderboardManager.h"
+#include "meta/leaderboard/LeaderboardSoundController.h"
 #include "presentation/tweening/DOTweener.h"
 
 namespace Tarnwell::Leaderboard {
@@ -11,7 +12,7 @@ namespace {
 
 void PlayClick() {
     LeaderboardSoundController::Instance()->PlayClickSound();
-    PlayHaptic(engine::HapticType::LightImpact);
+    Haptics::Play(engine::HapticType::LightImpact);
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 #include "meta/shop_package/CurrencyTabs.h"
 
 #include "core/controls/ControlManager.h"
+#include "core/haptics/HapticsManager.h"
 #include "engine/ui/Label.h"
 #include "meta/shop_package/BuyButtons.h"
 #include "meta/shop_package/Roulette.h"
 #include "meta/shop_package/SkinButton.h"
 #include "meta/templates/BaseDataManager.h"
-#include "meta/templates/HostServices.h"
+#include "meta/templates/WidgetManager.h"
 #include "presentation/widgets/CanvasBannerMessage.h"
 #include "services/analytics/TWAnalytics.h"
 #include "services/widgets/RewardedAdButton.h"
@@ -15,7 +16,6 @@ namespace Tarnwell::Shop {
 
 using Controls::ControlManager;
 using Templates::Core::BaseDataManager;
-using Templates::Core::PlayLightImpact;
 using Widgets::CanvasBannerMessage;
 
 void BaseShopCurrencyTab::Describe(engine::TypeInfo<BaseShopCurrencyTab>& type) {
@@ -71,7 +71,7 @@ void BaseShopCurrencyTab::BuySkin() {
     if (GetCurrencyAmount() < price) return CanvasBannerMessage::Instance()->ShowMessage("Not enough currency");
 
     SpendCurrency(price);
-    PlayLightImpact();
+    Haptics::Play(engine::HapticType::LightImpact);
     if (locked.size() == 1) {
         UnlockSkin(*locked.front());
     } else {
@@ -108,7 +108,7 @@ std::vector<int> BaseShopCurrencyTab::CreateRandomIndexList(const Cells& cells, 
 }
 
 void BaseShopCurrencyTab::UnlockSkin(SkinButton& cell) {
-    PlayLightImpact();
+    Haptics::Play(engine::HapticType::LightImpact);
     cell.RandomUnlockPicked();
     SkinButtonClicked(cell);
     Templates::Core::WidgetManager::Instance()->Flash();

@@ -1,9 +1,9 @@
 #include "meta/shop_package/SkinButton.h"
 
+#include "core/haptics/HapticsManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
 #include "meta/templates/BaseData.h"
-#include "meta/templates/HostServices.h"
 #include "services/analytics/TWAnalytics.h"
 
 namespace Tarnwell::Shop {
@@ -52,7 +52,7 @@ void SkinButton::Select() {
     GetSkin().Equip();
     SkinManager::Instance()->OnSkinChanged.Raise(m_SkinId);
     MobileToolkit::Analytics::TWAnalytics::LogEvent(fmt::format("Skin_equipped_id_{}", m_SkinId));
-    Templates::Core::PlayLightImpact();
+    Haptics::Play(engine::HapticType::LightImpact);
 }
 
 void SkinButton::Unselect() {

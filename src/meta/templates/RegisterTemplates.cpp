@@ -11,9 +11,10 @@
 #include "meta/shop_package/CurrencyTabs.h"
 #include "meta/shop_package/SkinButton.h"
 #include "meta/shop_package/SkinPreviews.h"
-#include "meta/templates/HostServices.h"
+#include "meta/templates/ControlsManager.h"
 #include "meta/templates/LevelTemplate.h"
 #include "meta/templates/SettingsSliderButton.h"
+#include "meta/templates/WidgetManager.h"
 
 namespace Tarnwell::Templates {
 namespace {

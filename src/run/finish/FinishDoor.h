@@ -7,7 +7,7 @@
 namespace engine {
 class Label;
 class Renderer;
-}
+}  // namespace engine
 namespace Tarnwell::DOTweeners {
 class DOTweener;
 }
@@ -27,15 +27,14 @@ public:
     static inline engine::Event<float, engine::Color> OnTrigger;
 
     void Initialization(float multiplierValue);
-    float MultiplierValue() const { return m_MultiplierValue; }
 
     engine::Ref<PhysicTrigger> m_PhysicTrigger;
     engine::Ref<Tarnwell::DOTweeners::DOTweener> m_OpenDoorLeftTween;
     engine::Ref<Tarnwell::DOTweeners::DOTweener> m_OpenDoorRightTween;
     engine::Ref<engine::Label> m_MultiplierIndicator;
     engine::Ref<engine::Label> m_MultiplierFloorIndicator;
-    engine::Ref<engine::SceneObject> m_DoorValidated;  ///< Shown once the door is passed.
-    engine::Color m_Color = engine::WHITE;             ///< Tints the flying label,
+    engine::Ref<engine::SceneObject> m_DoorValidated;     ///< Shown once the door is passed.
+    engine::Color m_Color = engine::WHITE;                ///< Tints the flying label,
     std::vector<engine::Ref<engine::Renderer>> m_Tinted;  ///< and these.
 
 private:

@@ -5,8 +5,9 @@
 #include "run/flow/GameManager.h"
 #include "run/flow/GameType.h"
 #include "run/flow/Library.h"
+#include "run/flow/RemoteConfigSetActive.h"
 #include "run/flow/RemoteManager.h"
-#include "run/flow/RemoteWidgets.h"
+#include "run/flow/RequestConnexion.h"
 #include "run/flow/StateManager.h"
 #include "run/flow/VibrationManager.h"
 

@@ -14,23 +14,19 @@ using Row = LevelGenerator::Brick;
 
 namespace {
 
-Tarnwell::SeededRandom::LehmerRandom& Layout() {
-    return LevelManager::Instance()->_LehmerRandom();
-}
-
 bool TossCoin() {
-    return Layout().Range(0.0f, 1.0f) > 0.5f;
+    return LayoutRandom().Range(0.0f, 1.0f) > 0.5f;
 }
 
 GameplayColors DrawColor() {
-    return ALL_GAMEPLAY_COLORS[Layout().Index(ALL_GAMEPLAY_COLORS.size())];
+    return ALL_GAMEPLAY_COLORS[LayoutRandom().Index(ALL_GAMEPLAY_COLORS.size())];
 }
 
 /// Draws until an index fits, as one must. Some very large seeds only ever give a few values: then the first that fits.
 std::size_t DrawFitting(std::size_t count, const std::function<bool(std::size_t)>& fits) {
     constexpr int MAX_DRAWS = 1000;
     for (int draw = 0; draw < MAX_DRAWS; ++draw) {
-        if (const std::size_t index = Layout().Index(count); fits(index)) return index;
+        if (const std::size_t index = LayoutRandom().Index(count); fits(index)) return index;
     }
     std::size_t index = 0;
     while (!fits(index)) ++index;

@@ -35,7 +35,6 @@ public:
 
     /// False for a moment after each fresh main menu, when there is no runner to start.
     bool HasLevel() const { return static_cast<bool>(m_Level); }
-    engine::Ref<LevelInfo> CurrentLevelInfo() const { return m_LevelInfo; }
     /// The hand-made template for the saved level.
     static const engine::SceneObject& GetLevel();
     /// Puts the library's tutorial levels in place of its first levels.
@@ -82,5 +81,10 @@ private:
     float m_FogStartDistance = 0;
     float m_FogEndDistance = 0;
 };
+
+/// What the level under construction draws from.
+inline Tarnwell::SeededRandom::LehmerRandom& LayoutRandom() {
+    return LevelManager::Instance()->_LehmerRandom();
+}
 
 }  // namespace sablewing::QXJ

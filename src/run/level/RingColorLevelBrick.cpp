@@ -8,14 +8,6 @@ namespace sablewing::QXJ {
 using engine::Vec3;
 using Tarnwell::SeededRandom::SeededRandomExtensions::Shuffle;
 
-namespace {
-
-Tarnwell::SeededRandom::LehmerRandom& Layout() {
-    return LevelManager::Instance()->_LehmerRandom();
-}
-
-}  // namespace
-
 void RingColorComputer::Describe(engine::TypeInfo<RingColorComputer>& type) {
     type.Field("m_MaxRingCount", &RingColorComputer::m_MaxRingCount);
 }
@@ -56,7 +48,7 @@ void RingColorLevelBrick::SetColors(OptionalColor color1, OptionalColor color2) 
     };
     const auto placeOrHideNext = [&](float hidePercent) {
         const GameplayColors color = left.at(0);
-        if (Layout().Range(0, 100) > hidePercent) return place(color);
+        if (LayoutRandom().Range(0, 100) > hidePercent) return place(color);
         std::erase(left, color);
         Hide(color);
     };
@@ -83,7 +75,7 @@ Vec3 RingColorLevelBrick::Lane(float x) const {
 
 void RingColorLevelBrick::SetAvailablePositions(std::vector<Vec3>& positions) {
     positions.insert(positions.end(), {Lane(m_LeftPosition), Lane(0), Lane(m_RightPosition)});
-    Shuffle(positions, &Layout());
+    Shuffle(positions, &LayoutRandom());
 }
 
 void RingColorLevelBrick::SetPosition(GameplayColors color, const Vec3& position) {
@@ -113,7 +105,7 @@ const RingZColorLevelBrick::ColorObjects& RingZColorLevelBrick::GetColorObjects(
 
 void RingZColorLevelBrick::SetAvailablePositions(std::vector<Vec3>& positions) {
     positions.insert(positions.end(), {Lane(0), Lane(m_RightPosition)});
-    Shuffle(positions, &Layout());
+    Shuffle(positions, &LayoutRandom());
     positions.insert(positions.begin(), Lane(m_LeftPosition));
 }
 
@@ -136,7 +128,7 @@ void RingMainColorLevelBrick::SetColors(OptionalColor color1, OptionalColor colo
     if (color2) ActivateColor(*color2);
 
     std::vector<GameplayColors> others = m_RemainingColors;
-    Shuffle(others, &Layout());
+    Shuffle(others, &LayoutRandom());
     for (GameplayColors color : others) ActivateColor(color);
     m_RingColorComputer->ComputeAllRingColorCount();
 }

@@ -3,11 +3,11 @@
 #include "ControlsFixture.h"
 #include "core/controls/recording/InputRecorderCanvas.h"
 #include "engine/storage/Storage.h"
-#include "engine/ui/Label.h"
 
 namespace Tarnwell::Controls {
 namespace {
 
+using support::TextOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -27,9 +27,6 @@ protected:
     }
 
     engine::Storage& Folder() { return *app.Device().data; }
-    static std::string TextOf(std::string_view name) {
-        return engine::FindObject(name)->GetComponent<engine::Label>()->Text();
-    }
     static bool IsPanelShown() { return support::IsShown(*engine::FindObject("Panel")); }
 };
 

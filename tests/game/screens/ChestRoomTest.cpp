@@ -21,7 +21,7 @@ void EnterWithThreeKeys(Screens& game) {
 int Open(Screens& game, int index) {
     game.DoubleClick(Chest(index) + "/Closed");
     const std::string amount = Chest(index) + "/Open/Coins/Amount";
-    return engine::FindObject(amount) ? std::stoi(game.TextOf(amount)) : 0;
+    return engine::FindObject(amount) ? std::stoi(support::TextOf(amount)) : 0;
 }
 
 std::vector<int> OpenAll(Screens& game) {
@@ -44,7 +44,8 @@ TEST(ChestRoom, TheFirstGivesARingSkinInItsThirdChestAndCoinsInTheRest) {
     const int before = game.Saved().coins;
     const std::vector<int> contents = OpenAll(game);
 
-    for (int i = 0; i < 9; ++i) EXPECT_THAT(contents[i], testing::AnyOfArray(i == 2 ? std::vector{0} : std::vector{125, 250, 500}));
+    for (int i = 0; i < 9; ++i)
+        EXPECT_THAT(contents[i], testing::AnyOfArray(i == 2 ? std::vector{0} : std::vector{125, 250, 500}));
     EXPECT_EQ(game.Saved().coins, std::accumulate(contents.begin(), contents.end(), before));
     EXPECT_EQ(game.Saved().KeyCount, 0);
     EXPECT_EQ(game.Saved().CurrentSkinRingID, 1);
@@ -56,7 +57,7 @@ TEST(ChestRoom, WithEverySkinOwnedExactlyOneChestHoldsTheBestCoins) {
     Screens game;
     GameManager::SetNeckSkinUnlock(6);
     EnterWithThreeKeys(game);
-    const int best = std::stoi(game.TextOf("BestAmount"));
+    const int best = std::stoi(support::TextOf("BestAmount"));
     EXPECT_EQ(std::ranges::count(OpenAll(game), best), 1);
 }
 

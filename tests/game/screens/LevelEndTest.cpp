@@ -8,7 +8,7 @@ namespace screens {
 namespace {
 
 int Score() {
-    return std::stoi(Screens::TextOf("Performance/Score/Value"));
+    return std::stoi(support::TextOf("Performance/Score/Value"));
 }
 
 bool ShowsInterstitial() {
@@ -29,7 +29,7 @@ TEST(Win, AWholeLevelPaysItsScoreOnceAndLeadsThroughTheAdToTheNext) {
     EXPECT_EQ(game.CurrentState(), State::WIN);
     ASSERT_TRUE(game.Reaches(State::MENU));
     EXPECT_EQ(game.Saved().coins, expected);
-    EXPECT_EQ(game.TextOf("CoinCounter/Label"), std::to_string(expected));
+    EXPECT_EQ(support::TextOf("CoinCounter/Label"), std::to_string(expected));
     EXPECT_EQ(game.Saved().level, Screens::PLAIN_LEVEL);
     EXPECT_TRUE(game.Shows("ShopButton"));
 }
@@ -74,13 +74,13 @@ TEST(Win, TheVideoPaysWhatTheArrowPointedAt) {
     game.Click("MultiplyButton");
     game.AbandonVideo();
     std::set<std::string> offers;
-    for (int frame = 0; frame < 100; ++frame, game.Step()) offers.insert(game.TextOf("MultiplyButton/Label"));
+    for (int frame = 0; frame < 100; ++frame, game.Step()) offers.insert(support::TextOf("MultiplyButton/Label"));
     EXPECT_THAT(offers, testing::ElementsAre("GET X2", "GET X3", "GET X5"));
     EXPECT_EQ(game.Saved().coins, before);
 
     game.DoubleClick("MultiplyButton");
-    const int multiplier = game.TextOf("MultiplyButton/Label").back() - '0';
-    EXPECT_EQ(game.TextOf("MultiplyButton/Gain"), CoinsText(multiplier * score));
+    const int multiplier = support::TextOf("MultiplyButton/Label").back() - '0';
+    EXPECT_EQ(support::TextOf("MultiplyButton/Gain"), CoinsText(multiplier * score));
     game.WatchVideo();
     ASSERT_TRUE(game.Reaches(State::MENU));
     EXPECT_EQ(game.Saved().coins, before + multiplier * score);
@@ -153,7 +153,7 @@ TEST(Currencies, AKeyTakenJustBeforeALossStillCounts) {
     game.Run(2);
     game.Click("RetryButton");
     ASSERT_TRUE(game.Reaches(State::MENU));
-    EXPECT_EQ(game.TextOf("KeyCounter/Label"), "1/3");
+    EXPECT_EQ(support::TextOf("KeyCounter/Label"), "1/3");
 }
 
 TEST(Currencies, TheyCountAsTheyLandAndQuittingLandsThem) {
@@ -169,8 +169,8 @@ TEST(Currencies, TheyCountAsTheyLandAndQuittingLandsThem) {
         EXPECT_EQ(game.Saved().KeyCount, 1);
     }
     Screens game({}, std::nullopt, device);
-    EXPECT_EQ(game.TextOf("CoinCounter/Label"), "1001");
-    EXPECT_EQ(game.TextOf("KeyCounter/Label"), "2/3");
+    EXPECT_EQ(support::TextOf("CoinCounter/Label"), "1001");
+    EXPECT_EQ(support::TextOf("KeyCounter/Label"), "2/3");
     EXPECT_EQ(game.Saved().level + 1, Screens::PLAIN_LEVEL);
 }
 

@@ -32,7 +32,7 @@ TEST(Menu, ADragStartsTheRunButNotATapOrADragFromAButton) {
     game.Run(2);
     EXPECT_EQ(game.CurrentState(), State::INGAME);
     EXPECT_FALSE(game.Shows("Menu") || game.Shows("Slots"));
-    EXPECT_EQ(game.TextOf("Bar/Level/Number"), "13");
+    EXPECT_EQ(support::TextOf("Bar/Level/Number"), "13");
 }
 
 TEST(Gauge, FillsUpToTheFinishLineAndStartsEmptyAgain) {

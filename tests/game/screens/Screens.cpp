@@ -110,10 +110,6 @@ bool Screens::Shows(std::string_view path) {
     return object && engine::IsShown(*object);
 }
 
-std::string Screens::TextOf(std::string_view path) {
-    return engine::FindObject(path)->GetComponent<engine::Label>()->Text();
-}
-
 int Screens::Reported(std::string_view event) {
     return engine::System<standins::GameAnalyticsStandIn>().m_Calls.Count(event);
 }

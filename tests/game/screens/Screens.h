@@ -27,7 +27,8 @@ public:
     /// Level 13 is generated, has no key, and is followed by neither a new brick nor the rating prompt.
     static constexpr int PLAIN_LEVEL = 13;
 
-    explicit Screens(Switches switches = {}, std::optional<int> level = PLAIN_LEVEL, platform::HeadlessOptions options = {});
+    explicit Screens(Switches switches = {}, std::optional<int> level = PLAIN_LEVEL,
+                     platform::HeadlessOptions options = {});
 
     /// Drags to start, and lets the player collect some rings.
     void StartRun();
@@ -46,7 +47,6 @@ public:
 
     static void AllowInterstitials();
     static bool Shows(std::string_view path);
-    static std::string TextOf(std::string_view path);
     /// How many events that start like this the analytics service has been given.
     static int Reported(std::string_view event);
 

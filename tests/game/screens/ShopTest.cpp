@@ -25,7 +25,7 @@ TEST(Shop, ABodySkinIsBoughtOnceWornAndKept) {
         const int price = Price(SkinType::Character, 1);
         Coins::SetCoins(price - 1);
         game.Click("ShopButton");
-        EXPECT_EQ(game.TextOf("ForSale/Price"), CoinsText(price));
+        EXPECT_EQ(support::TextOf("ForSale/Price"), CoinsText(price));
         Buy(game);
         EXPECT_EQ(game.Saved().coins, price - 1);
         EXPECT_FALSE(game.Shows("UnlockDot/Dot"));

@@ -33,8 +33,10 @@ class SlowScreen final : public Core::BaseCanvas {
 
 class HostScreens final : public Runner::BaseInterfaceManager_Runner {
     void Load(State state) override {
-        const std::pair<State, engine::Ref<Core::BaseCanvas>> table[] = {
-            {State::MENU, m_CNV_MENU}, {State::INGAME, m_CNV_INGAME}, {State::WIN, m_CNV_WIN}, {State::LOSE, m_CNV_LOSE}};
+        const std::pair<State, engine::Ref<Core::BaseCanvas>> table[] = {{State::MENU, m_CNV_MENU},
+                                                                         {State::INGAME, m_CNV_INGAME},
+                                                                         {State::WIN, m_CNV_WIN},
+                                                                         {State::LOSE, m_CNV_LOSE}};
         for (const auto& [shownIn, screen] : table) shownIn == state ? screen->Show() : screen->Hide();
     }
 };
@@ -50,7 +52,7 @@ void RegisterHost(engine::Registry& registry) {
 
 constexpr const char* SCENE = R"(
 children:
-  - {name: Toolkit, base: gallery/shop/toolkit}
+  - {name: Toolkit, base: gallery/common/toolkit}
   - {name: Localization, base: templates/localization}
   - name: Host
     HostDataManager:
@@ -126,7 +128,8 @@ TEST_F(LevelHost, AWinRaisesTheLevelAfterItsStateAndALossDoesNot) {
     EXPECT_TRUE(game->HasWon());
     EXPECT_FALSE(game->CanPlay());
     EXPECT_THAT(heard, ElementsAre("INGAME 0", "LOSE 0", "lost 0", "MENU 0", "INGAME 0", "WIN 0", "won 1"));
-    EXPECT_THAT(analytics.Lines(), ElementsAre(HasSubstr("start"), HasSubstr("fail"), HasSubstr("start"), HasSubstr("success")));
+    EXPECT_THAT(analytics.Lines(),
+                ElementsAre(HasSubstr("start"), HasSubstr("fail"), HasSubstr("start"), HasSubstr("success")));
 }
 
 TEST_F(LevelHost, TheRecordIsStoredOnPauseAndNotOnResume) {

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "Stage.h"
+#include "run/Stage.h"
 #include "run/camera/CameraTravelling.h"
 #include "run/character/LockRotation.h"
 #include "run/character/MoveForward.h"

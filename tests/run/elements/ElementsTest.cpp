@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "../Track.h"
 #include "engine/physics/Collider.h"
+#include "run/Track.h"
 #include "run/elements/ColorChangerTrigger.h"
 #include "run/elements/Magnet.h"
 #include "run/elements/Ring.h"
@@ -9,8 +9,6 @@
 
 namespace sablewing::QXJ {
 namespace {
-
-using support::Track;
 
 /// A brick from z = 10 to 30, with these things in the middle of it.
 std::string BrickWith(std::string_view children) {
@@ -26,10 +24,10 @@ TEST(Elements, GiveAndTakeRingsByColourAndFever) {
         int change;
         int changeInFever;
     } cases[] = {
-        {"{base: templates/pickups/ring_green}", 1, 1},
-        {"{base: templates/pickups/ring_red, Ring: {m_RingValue: 3}}", -3, 3},
-        {"{base: templates/pickups/ring_red, position: [1.5, 0, 0]}", 0, 1},  // Only the magnet reaches it.
-        {"{base: templates/obstacles/wall_wide}", -3, 0},                     // Both of its blocks are hit.
+        {"{base: test/ring_green}", 1, 1},
+        {"{base: test/ring_red, Ring: {m_RingValue: 3}}", -3, 3},
+        {"{base: test/ring_red, position: [1.5, 0, 0]}", 0, 1},  // Only the magnet reaches it.
+        {"{base: templates/obstacles/wall_wide}", -3, 0},        // Both of its blocks are hit.
         {"{base: templates/obstacles/wall, position: [1.5, 0, 0]}", 0, 0},
     };
     Track game;
@@ -47,7 +45,7 @@ TEST(Elements, GiveAndTakeRingsByColourAndFever) {
 
 TEST(Ring, CountsOnceWhenTouchAndMagnetMeetAndIsRightOnceCaught) {
     Track game;
-    game.Lay(BrickWith("{base: templates/pickups/ring_red}"));
+    game.Lay(BrickWith("{base: test/ring_red}"));
     Magnetized& ring = *engine::FindComponent<Ring>()->m_Magnetized;
     Magnet& magnet = *engine::FindComponent<Magnet>();
 
@@ -119,7 +117,7 @@ TEST(ObjectKiller, RemovesWhatIsLeftBehindAndWaitsWhileThereIsNoRunner) {
     Track game;
     const engine::Ref<engine::SceneObject> atLimit = game.Spawn("{position: [0, 0, -20], ObjectKiller: }");
     const engine::Ref<engine::SceneObject> beyond = game.Spawn("{position: [0, 0, -20.01], ObjectKiller: }");
-    game.Open(3);
+    game.OpenLevel(3);
     EXPECT_TRUE(atLimit);
     EXPECT_FALSE(beyond);
 }

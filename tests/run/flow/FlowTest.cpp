@@ -1,12 +1,13 @@
 #include <gmock/gmock.h>
 
-#include "../Track.h"
 #include "engine/text/Xml.h"
 #include "engine/ui/Label.h"
+#include "run/Track.h"
 #include "run/flow/CoinWidgets.h"
 #include "run/flow/Coins.h"
+#include "run/flow/RemoteConfigSetActive.h"
 #include "run/flow/RemoteManager.h"
-#include "run/flow/RemoteWidgets.h"
+#include "run/flow/RequestConnexion.h"
 #include "run/flow/VibrationManager.h"
 #include "run/skins/SkinAssets.h"
 #include "services/analytics/RemoteSettings.h"
@@ -16,7 +17,6 @@
 namespace sablewing::QXJ {
 namespace {
 
-using support::Track;
 using testing::ElementsAre;
 
 TEST(StateManager, TellsOfANestedChangeBeforeTheOuterOne) {
@@ -101,7 +101,7 @@ TEST(GameManager, RaisesTheLevelAfterTheWinHandlersAndAsksForARatingEveryFifth) 
         if (state == State::WIN) levelsSeen.push_back(game.Saved().level);
     });
     for (int level : {4, 5}) {
-        game.Open(level);
+        game.OpenLevel(level);
         game.StartAt(0);
         GameManager::Instance()->Win();
         game.Run(0.5f);
@@ -135,7 +135,7 @@ TEST(GameManager, AsksForTheWinsInterstitialFromTheFirstAdLevelOnWhenNextDoesNot
     library.m_AdAfterNextButton = false;
     library.m_LevelBeforeFirstAd = 4;
     for (int level : {3, 4}) {
-        game.Open(level);
+        game.OpenLevel(level);
         game.Run(GameManager::Instance()->m_MaxTimeBetweenFullScreenAds + 1);
         game.StartAt(0);
         GameManager::Instance()->Win();

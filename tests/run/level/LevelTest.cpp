@@ -2,38 +2,20 @@
 
 #include <gmock/gmock.h>
 
-#include "../Track.h"
 #include "core/controls/ControlManager.h"
 #include "engine/render/RenderSettings.h"
+#include "run/Track.h"
 #include "run/elements/Diamond.h"
 #include "run/elements/Key.h"
-#include "run/finish/FinishLineBehaviour.h"
+#include "run/level/ColorLevelBrick.h"
 #include "run/level/LevelBrick.h"
-#include "run/level/LevelBuilder.h"
-#include "run/level/LevelCreator.h"
 #include "run/level/LevelInfo.h"
-#include "run/level/RingColorLevelBrick.h"
 
 namespace sablewing::QXJ {
 namespace {
 
-using support::Track;
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-constexpr std::string_view FIXED_ROWS = R"(
-    - {m_Type: Start, m_Bricks: [templates/bricks/start]}
-    - {m_Type: End, m_Bricks: [templates/bricks/end]}
-    - {m_Type: Key, m_Bricks: [templates/bricks/key]})";
-
-void UseTable(Track& game, std::string_view rows) {
-    game.Levels().m_LevelMainCreator = game.Spawn(fmt::format(R"(
-LevelCreator: {{m_LevelGenerator: ., m_CurrentLevelBricksCount: 8, m_LevelBricksMaxCount: 12, m_IncreaseLevelBricksCountLevelModulo: 5}}
-LevelGenerator:
-  m_LevelBricks:{}{})",
-                                                              FIXED_ROWS, rows))
-                                           .GetComponent<LevelCreator>();
-}
 
 char Initial(GameplayColors color) {
     return engine::EnumName(color).front();
@@ -93,71 +75,6 @@ std::string Layout() {
     return text;
 }
 
-TEST(LevelCreator, LaysOutEachLevelDrawForDraw) {
-    // Worked out apart from the game's code. The generator's last state pins the number of draws too.
-    const struct {
-        int level;
-        std::uint32_t lastState;
-        std::string_view layout;
-    } cases[] = {
-        {13, 1183239117u,
-         "Start:Y Ring:GYR RingZ:YGR DoubleColorChanger:RY RingBig:RYG Ring:Y-R Diamond:2 WallSimple:1 "
-         "SimpleColorChanger:G Ring:YGR RingZ:GYR End"},
-        {14, 125706126u,
-         "Start:Y Ring:GYR RingZ:Y-R SimpleColorChanger:G RingBig:GYR Diamond:2 DoubleColorChanger:RY Key Ring:YRG "
-         "Ring:RGY SimpleColorChanger:G End"},
-        {17, 3519491217u,
-         "Start:R Ring:G-R RingZ:R-- DoubleColorChanger:GR RingZ:R-Y RingBig:GRY Diamond:0 DoubleColorChanger:RY "
-         "RingZ:RYG Diamond:2 Diamond:2 RingZ:R-Y End"},
-        {22, 957686038u,
-         "Start:G Ring:-GR RingZ:GYR DoubleColorChanger:RY WallSimple:0m Diamond:2 DoubleColorChanger:GY Diamond:0 Key "
-         "RingZ:YGR SimpleColorChanger:R Diamond:2 Ring:YRG End"},
-        {29, 213725021u,
-         "Start:Y Ring:G-Y Ring:-YG DoubleColorChanger:GY RingZ:GYR Diamond:0 Diamond:0 SimpleColorChanger:R "
-         "RingBig:RYG SimpleColorChanger:Y RingZ:YGR DoubleColorChanger:GR Diamond:0 End"},
-        {38, 872462758u,
-         "Start:G Ring:RYG RingZ:GYR DoubleColorChanger:GR RingZ:GYR DoubleColorChanger:GR Ring:RYG "
-         "SimpleColorChanger:Y Key WallSimple:1 RingBig:YGR Ring:R-Y RingZ:Y-R End"},
-        {43, 3894161707u,
-         "Start:Y Ring:GYR RingZ:Y-- Diamond:2 DoubleColorChanger:GY RingBig:GYR Diamond:0 Diamond:0 "
-         "SimpleColorChanger:R WallSimple:0m SimpleColorChanger:G WallSimple:1m DoubleColorChanger:GR End"},
-        {101, 906879909u,
-         "Start:G Ring:RYG Ring:YGR WallSimple:0m RingBig:GYR SimpleColorChanger:Y Ring:GYR Diamond:2 Key "
-         "SimpleColorChanger:R RingZ:R-- WallSimple:0 DoubleColorChanger:GY End"},
-    };
-
-    Track game;
-    UseTable(game, R"(
-    - {m_Type: Ring, m_RepeatCount: 2, m_Bricks: [templates/bricks/ring]}
-    - {m_Type: RingZ, m_Bricks: [templates/bricks/ring_z]}
-    - {m_Type: SimpleColorChanger, m_Bricks: [templates/bricks/gate]}
-    - {m_Type: DoubleColorChanger, m_MaxCount: 2, m_Bricks: [templates/bricks/gate_double]}
-    - {m_Type: RingBig, m_MaxCount: 1, m_Bricks: [templates/bricks/ring_big]}
-    - {m_Type: WallSimple, m_MaxCount: 0, m_Bricks: [templates/bricks/wall_side, templates/bricks/wall_middle]}
-    - {m_Type: Diamond, m_RepeatCount: 2, m_Bricks: [templates/bricks/diamond_lane]})");
-    for (int round = 0; round < 2; ++round) {
-        for (const auto& [level, lastState, layout] : cases) {
-            game.Open(level);
-            EXPECT_EQ(Layout(), layout) << "level " << level;
-            EXPECT_EQ(game.Levels()._LehmerRandom().Current(), lastState) << "level " << level;
-            EXPECT_EQ(Initial(game.Runner().Color()), layout[std::size("Start")]) << "level " << level;
-            EXPECT_EQ(LevelInfo::Instance()->StartPoint()->Position(), engine::Vec3());
-        }
-    }
-}
-
-TEST(LevelCreator, EndsTheLevelEarlyWhenNoRowFits) {
-    Track game;
-    UseTable(game, R"(
-    - {m_Type: Ring, m_Bricks: [templates/bricks/ring]}
-    - {m_Type: RingZ, m_Bricks: [templates/bricks/ring_z]})");
-    game.Open(13);
-
-    EXPECT_EQ(LevelInfo::Instance()->LevelBricks().size(), 4u);
-    EXPECT_TRUE(LevelInfo::Instance()->EndPoint()->GetComponent<FinishLineBehaviour>());
-    EXPECT_TRUE(game.Logged("ran out of bricks"));
-}
-
 TEST(LevelInfo, CountsTheRingsOfTheColoursThatTheGatesAllow) {
     Track game;
     const auto brick = [&](std::string_view yaml) { return game.Spawn(yaml).GetComponent<LevelBrick>(); };
@@ -166,10 +83,10 @@ TEST(LevelInfo, CountsTheRingsOfTheColoursThatTheGatesAllow) {
 LevelBrick: {{m_LevelBrickType: {}}}
 RingColorComputer: {{m_MaxRingCount: {}}}
 children:
-  - {{name: Red, base: templates/pickups/ring_red, Ring: {{m_RingValue: {}}}}}
-  - {{name: Green, base: templates/pickups/ring_green, Ring: {{m_RingValue: {}}}}}
-  - {{name: Yellow, base: templates/pickups/ring_yellow, Ring: {{m_RingValue: {}}}}}
-  - {{name: Hidden, base: templates/pickups/ring_green, active: false}})",
+  - {{name: Red, base: test/ring_red, Ring: {{m_RingValue: {}}}}}
+  - {{name: Green, base: test/ring_green, Ring: {{m_RingValue: {}}}}}
+  - {{name: Yellow, base: test/ring_yellow, Ring: {{m_RingValue: {}}}}}
+  - {{name: Hidden, base: test/ring_green, active: false}})",
                                  type, limit, red, green, yellow));
     };
     const auto gates = brick("base: templates/bricks/gate_double");
@@ -198,7 +115,7 @@ TEST(LevelManager, KnowsItsKeyLevelsAndBonusLevels) {
 
 TEST(LevelManager, LeavesOutAKeyThatWasTakenUntilTheNextWin) {
     Track game;
-    game.Open(2);
+    game.OpenLevel(2);
     const float lengthWithKey = LevelInfo::Instance()->EndPoint()->Position().z;
     const float keyBrickLength = LevelInfo::Instance()->m_KeyLevelBrick->EndBrickPosition().z;
     game.session.PlayUntil([] { return !engine::FindComponent<Key>(); });
@@ -207,11 +124,11 @@ TEST(LevelManager, LeavesOutAKeyThatWasTakenUntilTheNextWin) {
 
     EXPECT_FALSE(engine::FindComponent<Key>());
     EXPECT_EQ(LevelInfo::Instance()->EndPoint()->Position().z, lengthWithKey - keyBrickLength);
-    game.Open(14);
+    game.OpenLevel(14);
     EXPECT_FALSE(engine::FindComponent<Key>());
 
     game.session.Play();
-    game.Open(16);
+    game.OpenLevel(16);
     EXPECT_TRUE(engine::FindComponent<Key>());
     EXPECT_EQ(game.Saved().KeyCount, 1);
 }
@@ -226,7 +143,7 @@ TEST(LevelManager, StartsAfreshHoweverTheLastRunWasLeft) {
     // Two menus before the level is rebuilt.
     GameManager::SetCurrentLevel(3);
     EXPECT_FALSE(game.Levels().HasLevel());
-    game.Open(3);
+    game.OpenLevel(3);
     EXPECT_EQ(engine::FindComponents<LevelInfo>().size(), 1u);
     EXPECT_EQ(game.Levels().FinalMultiplier(), 1);
 
@@ -250,7 +167,7 @@ TEST(LevelManager, LiftsTheFogAtTheFinishAndBringsBackTheScenesOwnEvenAfterTheIn
     Track game;
     const engine::RenderSettings& settings = engine::RenderSettings::Current();
     const engine::RenderSettings before = settings;
-    game.Open(1);
+    game.OpenLevel(1);
     game.PlayUntil(State::INGAME);
     EXPECT_EQ(settings.fogStart, 0);
     EXPECT_GT(settings.fogEnd, before.fogEnd);
@@ -259,7 +176,7 @@ TEST(LevelManager, LiftsTheFogAtTheFinishAndBringsBackTheScenesOwnEvenAfterTheIn
     EXPECT_FALSE(settings.fog);
     EXPECT_EQ(settings.fogStart, 200);
 
-    game.Open(2);
+    game.OpenLevel(2);
     EXPECT_TRUE(settings.fog);
     EXPECT_EQ(settings.fogStart, before.fogStart);
     EXPECT_EQ(settings.fogEnd, before.fogEnd);
@@ -291,7 +208,7 @@ children: [{{name: A, position: [-1, 0, 5], rotation: [0, 30, 0]}}, {{name: B, p
 TEST(LevelManager, ReportsAnEmptyLevelList) {
     Track game;
     Library::Instance()->GetLevels().clear();
-    game.Open(20);
+    game.OpenLevel(20);
     EXPECT_FALSE(game.Levels().HasLevel());
     EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("There is no levels to load")));
 }
@@ -299,13 +216,13 @@ TEST(LevelManager, ReportsAnEmptyLevelList) {
 TEST(Intro, HoldsTheControlsUntilItEndsOrItsLevelGoes) {
     const auto isLocked = [] { return Tarnwell::Controls::ControlManager::Instance().Locked(); };
     Track game;
-    game.Open(1);
+    game.OpenLevel(1);
     game.Drag({200, 300}, {300, 300});
     EXPECT_EQ(game.CurrentState(), State::MENU);
-    game.Open(2);
+    game.OpenLevel(2);
     EXPECT_FALSE(isLocked());
 
-    game.Open(1);
+    game.OpenLevel(1);
     EXPECT_TRUE(isLocked());
     ASSERT_TRUE(game.RunUntil([&] { return !isLocked(); }));
     game.Drag({200, 300}, {300, 300});
