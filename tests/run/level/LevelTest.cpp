@@ -5,7 +5,6 @@
 #include "core/controls/ControlManager.h"
 #include "engine/render/RenderSettings.h"
 #include "run/Track.h"
-#include "run/elements/Diamond.h"
 #include "run/elements/Key.h"
 #include "run/level/ColorLevelBrick.h"
 #include "run/level/LevelBrick.h"
@@ -16,64 +15,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-char Initial(GameplayColors color) {
-    return engine::EnumName(color).front();
-}
-
-/// The colour that each of three places shows, or a dash.
-std::string ColorsAt(const std::function<bool(const std::string& color, int place)>& shows) {
-    std::string text = "---";
-    for (GameplayColors color : ALL_GAMEPLAY_COLORS) {
-        for (int place = 0; place < 3; ++place) {
-            if (shows(engine::EnumName(color), place)) text[place] = Initial(color);
-        }
-    }
-    return text;
-}
-
-/// What the draws made of a brick.
-std::string Details(const LevelBrick& brick) {
-    const auto layout = brick.Object().Find("Layout");
-    const auto isShown = [&](const std::string& path) { return layout->Find(path)->ActiveInHierarchy(); };
-    const auto gate = brick.GetComponent<ColorLevelBrick>();
-    switch (brick.m_LevelBrickType) {
-        case LevelBrickType::Start:
-        case LevelBrickType::SimpleColorChanger:
-            return {Initial(gate->FirstGameplayColor())};
-        case LevelBrickType::DoubleColorChanger:
-            return {Initial(gate->FirstGameplayColor()), Initial(gate->SecondGameplayColor())};
-        case LevelBrickType::Ring:
-            return ColorsAt([&](const std::string& color, int lane) {
-                return isShown(color) && layout->Find(color)->Position().x == (lane - 1) * 1.5f;
-            });
-        case LevelBrickType::RingZ:
-            return ColorsAt([&](const std::string& color, int lane) {
-                return isShown(color + std::array{"/Diagonal", "/Middle", "/Outside"}[lane]);
-            });
-        case LevelBrickType::RingBig:
-            return ColorsAt([&](const std::string& color, int slot) {
-                return isShown(std::array{"A/", "B/", "C/"}[slot] + color);
-            });
-        case LevelBrickType::WallSimple:
-            return std::string(brick.Object().Name() == "wall_side" ? "0" : "1") +
-                   (layout->LocalScale().x < 0 ? "m" : "");
-        case LevelBrickType::Diamond:
-            return isShown("Left") ? "0" : isShown("Middle") ? "1" : "2";
-        default:
-            return {};
-    }
-}
-
-std::string Layout() {
-    std::string text;
-    for (const auto& brick : LevelInfo::Instance()->LevelBricks()) {
-        const std::string details = Details(*brick);
-        text += (text.empty() ? "" : " ") + engine::EnumName(brick->m_LevelBrickType) + (details.empty() ? "" : ":") +
-                details;
-    }
-    return text;
-}
 
 TEST(LevelInfo, CountsTheRingsOfTheColoursThatTheGatesAllow) {
     Track game;
