@@ -30,7 +30,8 @@ void MoveAndList3000Rings(benchmark::State& state) {
     engine::Application application(device.host, RegisterShipped);
     engine::Instantiate(engine::LoadTemplate("bench"));
     const auto rings = engine::FindComponents<engine::MeshRenderer>();
-    for (int flashing = 0; flashing < 100; ++flashing) rings[flashing * 30]->OwnMaterial()->SetColor({flashing / 100.0f});
+    for (int flashing = 0; flashing < 100; ++flashing)
+        rings[flashing * 30]->OwnMaterial()->SetColor({flashing / 100.0f});
 
     float sway = 0.01f;
     for (auto _ : state) {

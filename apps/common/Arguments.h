@@ -44,7 +44,8 @@ public:
         if (!text) return fallback;
         const auto sides = engine::Split(*text, 'x');
         const auto side = [&](std::size_t i) { return engine::TryParseNumber<int>(sides[i]).value_or(0); };
-        if (sides.size() != 2 || side(0) < 1 || side(1) < 1) throw UsageError(std::string(name) + " cannot be " + *text);
+        if (sides.size() != 2 || side(0) < 1 || side(1) < 1)
+            throw UsageError(std::string(name) + " cannot be " + *text);
         return {side(0), side(1)};
     }
 

@@ -2,8 +2,8 @@
 
 #include "devtools/cheats/RegisterCheats.h"
 #include "devtools/demos/RegisterPackageDemos.h"
-#include "devtools/prototypes/Character.h"
 #include "devtools/demos/geometry/RegisterGeometryDemos.h"
+#include "devtools/prototypes/Character.h"
 #include "devtools/template_demos/RegisterTemplateDemos.h"
 #include "engine/content/Registry.h"
 #include "geometry/RegisterGeometry.h"

@@ -1,9 +1,9 @@
 #include "meta/RegisterMeta.h"
 
 #include "meta/preview/RegisterPreview.h"
+#include "meta/screens/RegisterScreens.h"
 #include "meta/templates/RegisterTemplates.h"
 #include "run/RegisterRun.h"
-#include "meta/screens/RegisterScreens.h"
 
 namespace sablewing {
 

@@ -8,8 +8,8 @@
 #include "run/flow/AudioEvents.h"
 #include "run/flow/RegisterFlow.h"
 #include "run/level/RegisterLevel.h"
-#include "run/world/CityBackdrop.h"
 #include "run/snippets/RegisterSnippets.h"
+#include "run/world/CityBackdrop.h"
 #include "services/RegisterServices.h"
 
 namespace sablewing {

@@ -31,7 +31,8 @@ struct Recording {
     float Frequency() const {
         int rises = 0;
         for (std::size_t i = 1; i < frames.size(); ++i) rises += frames[i - 1].x < 0 && frames[i].x >= 0;
-        return static_cast<float>(rises) * platform::LoopbackAudioDevice::SAMPLE_RATE / static_cast<float>(frames.size());
+        return static_cast<float>(rises) * platform::LoopbackAudioDevice::SAMPLE_RATE /
+               static_cast<float>(frames.size());
     }
 };
 

@@ -9,9 +9,23 @@ namespace {
 constexpr std::string_view DIGITS = "0123456789.";
 constexpr std::string_view LETTERS = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_/";
 constexpr std::string_view PUNCTUATION = "{}[]<>()\"':;,&*#~-^\\/ \n";
-constexpr std::string_view WILD_NUMBERS[] = {
-    "0",    "-1",    "2147483647", "-2147483648", "2147483648", "99999999999999999999", "999", "1000000", "-1000000",
-    "1e30", "-1e30", "1e-30",      "1e300",       "NaN",        "Infinity",             "0.5", ""};
+constexpr std::string_view WILD_NUMBERS[] = {"0",
+                                             "-1",
+                                             "2147483647",
+                                             "-2147483648",
+                                             "2147483648",
+                                             "99999999999999999999",
+                                             "999",
+                                             "1000000",
+                                             "-1000000",
+                                             "1e30",
+                                             "-1e30",
+                                             "1e-30",
+                                             "1e300",
+                                             "NaN",
+                                             "Infinity",
+                                             "0.5",
+                                             ""};
 
 struct Run {
     std::size_t start;

@@ -10,7 +10,8 @@ namespace support {
 using engine::Vec2;
 
 TestApp::TestApp(void (*registerTypes)(engine::Registry&), platform::HeadlessOptions options)
-    : m_Device(std::move(options)), m_Application(std::make_unique<engine::Application>(m_Device.host, registerTypes)) {}
+    : m_Device(std::move(options)),
+      m_Application(std::make_unique<engine::Application>(m_Device.host, registerTypes)) {}
 
 TestApp::~TestApp() {
     m_Application.reset();

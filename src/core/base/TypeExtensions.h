@@ -14,8 +14,7 @@ void Declare(std::type_index type, std::vector<std::type_index> bases, void (*st
 
 /// `T` may have a `static void StaticConstructor()`, which runs at most once in an application.
 template <class T, class... Bases>
-    requires(std::derived_from<T, Bases> && ...)
-void Declare() {
+requires(std::derived_from<T, Bases>&&...) void Declare() {
     detail::Declare(typeid(T), {typeid(Bases)...}, [] {
         if constexpr (requires { T::StaticConstructor(); }) T::StaticConstructor();
     });

@@ -61,7 +61,8 @@ protected:
 
     virtual void OnInputPressed(int /*inputId*/, engine::Vec2 /*position*/, float /*timeStamp*/) {}
     virtual void OnInputHeld(int /*inputId*/, engine::Vec2 /*position*/, float /*timeStamp*/) {}
-    virtual void OnInputMoved(int /*inputId*/, engine::Vec2 /*position*/, engine::Vec2 /*delta*/, float /*timeStamp*/) {}
+    virtual void OnInputMoved(int /*inputId*/, engine::Vec2 /*position*/, engine::Vec2 /*delta*/, float /*timeStamp*/) {
+    }
     virtual void OnInputReleased(int /*inputId*/, engine::Vec2 /*position*/, float /*timeStamp*/) {}
     virtual void OnTapInput(int /*inputId*/, engine::Vec2 /*position*/, float /*timeStamp*/) {}
     virtual void OnDoubleTapInput(int /*inputId*/, engine::Vec2 /*position*/, float /*timeStamp*/) {}

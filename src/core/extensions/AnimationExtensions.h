@@ -22,7 +22,9 @@ T& GetBehaviour(const engine::Animator& animator) {
     throw std::out_of_range("The animator has no " + engine::ShortTypeName(typeid(T)));
 }
 
-inline float GetDuration(const engine::Curve& curve) { return curve.EndTime(); }
+inline float GetDuration(const engine::Curve& curve) {
+    return curve.EndTime();
+}
 /// The curve played backwards. Its keys keep their weights but stop using them.
 engine::Curve Reverse(const engine::Curve& curve);
 

@@ -13,7 +13,7 @@ namespace TextureExtensions {
 void ClearRT(engine::RenderTexture& texture);
 
 /// Stamps a square of `brushSize` pixels, turned clockwise about its centre. Here `uv` runs from the top left.
-void DrawBrushAtUV(engine::RenderTexture& texture, const engine::Texture& brush, const engine::Vec2& uv, float brushSize,
-                   const engine::Color& color, float angle);
+void DrawBrushAtUV(engine::RenderTexture& texture, const engine::Texture& brush, const engine::Vec2& uv,
+                   float brushSize, const engine::Color& color, float angle);
 
 }  // namespace TextureExtensions

@@ -63,17 +63,29 @@ void SetGlobalScale(SceneObject& t, const Vec3& globalScale) {
     t.SetLocalScale(globalScale / t.LossyScale());
 }
 
-void SetScaleX(SceneObject& t, float scale) { t.SetLocalScale(With(t.LocalScale(), 0, scale)); }
+void SetScaleX(SceneObject& t, float scale) {
+    t.SetLocalScale(With(t.LocalScale(), 0, scale));
+}
 
-void SetScaleY(SceneObject& t, float scale) { t.SetLocalScale(With(t.LocalScale(), 1, scale)); }
+void SetScaleY(SceneObject& t, float scale) {
+    t.SetLocalScale(With(t.LocalScale(), 1, scale));
+}
 
-void SetScaleZ(SceneObject& t, float scale) { t.SetLocalScale(With(t.LocalScale(), 2, scale)); }
+void SetScaleZ(SceneObject& t, float scale) {
+    t.SetLocalScale(With(t.LocalScale(), 2, scale));
+}
 
-void SetPositionX(SceneObject& t, float value, Space space) { SetPosition(t, 0, value, space); }
+void SetPositionX(SceneObject& t, float value, Space space) {
+    SetPosition(t, 0, value, space);
+}
 
-void SetPositionY(SceneObject& t, float value, Space space) { SetPosition(t, 1, value, space); }
+void SetPositionY(SceneObject& t, float value, Space space) {
+    SetPosition(t, 1, value, space);
+}
 
-void SetPositionZ(SceneObject& t, float value, Space space) { SetPosition(t, 2, value, space); }
+void SetPositionZ(SceneObject& t, float value, Space space) {
+    SetPosition(t, 2, value, space);
+}
 
 RectTransform& SetLeft(RectTransform& rt, float left) {
     rt.SetOffsetMin({left, rt.OffsetMin().y});

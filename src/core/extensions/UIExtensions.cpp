@@ -10,13 +10,21 @@
 
 namespace UIExtensions {
 
-void SetValue(engine::Slider& slider, float value) { slider.SetValueWithoutNotify(value); }
+void SetValue(engine::Slider& slider, float value) {
+    slider.SetValueWithoutNotify(value);
+}
 
-void SetValue(engine::Toggle& toggle, bool value) { toggle.SetIsOnWithoutNotify(value); }
+void SetValue(engine::Toggle& toggle, bool value) {
+    toggle.SetIsOnWithoutNotify(value);
+}
 
-void SetValue(engine::TextField& field, std::string value) { field.SetTextWithoutNotify(std::move(value)); }
+void SetValue(engine::TextField& field, std::string value) {
+    field.SetTextWithoutNotify(std::move(value));
+}
 
-void SetValue(engine::Dropdown& dropdown, int value) { dropdown.SetValueWithoutNotify(value); }
+void SetValue(engine::Dropdown& dropdown, int value) {
+    dropdown.SetValueWithoutNotify(value);
+}
 
 const std::string& StringValue(const engine::Dropdown& dropdown) {
     return dropdown.Options().at(dropdown.GetValue());
@@ -28,7 +36,8 @@ void SetStringValue(engine::Dropdown& dropdown, std::string_view text) {
     if (found != options.end()) dropdown.SetValue(static_cast<int>(found - options.begin()));
 }
 
-void AddListener(engine::EventTrigger& trigger, engine::PointerEventType type, engine::EventTrigger::Listener listener) {
+void AddListener(engine::EventTrigger& trigger, engine::PointerEventType type,
+                 engine::EventTrigger::Listener listener) {
     trigger.AddListener(type, &trigger, std::move(listener));
 }
 

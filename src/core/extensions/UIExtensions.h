@@ -31,8 +31,12 @@ void RemoveAllListeners(engine::EventTrigger& trigger, engine::PointerEventType 
 
 /// On the object and all its descendants, the inactive ones too.
 void SetAllGraphicsEnabled(engine::SceneObject& o, bool enabled);
-inline void EnableAllGraphics(engine::SceneObject& o) { SetAllGraphicsEnabled(o, true); }
-inline void DisableAllGraphics(engine::SceneObject& o) { SetAllGraphicsEnabled(o, false); }
+inline void EnableAllGraphics(engine::SceneObject& o) {
+    SetAllGraphicsEnabled(o, true);
+}
+inline void DisableAllGraphics(engine::SceneObject& o) {
+    SetAllGraphicsEnabled(o, false);
+}
 
 /// Throws std::out_of_range when no toggle is on.
 engine::Toggle& GetActiveElement(const engine::ToggleGroup& group);

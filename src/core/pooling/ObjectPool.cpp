@@ -16,7 +16,8 @@ constexpr int MAX_INITIAL_COUNT = 100'000;
 
 int CheckedCount(int count) {
     if (count <= MAX_INITIAL_COUNT) return count;
-    throw std::out_of_range(fmt::format("A pool cannot start with {} objects: {} is the most", count, MAX_INITIAL_COUNT));
+    throw std::out_of_range(
+        fmt::format("A pool cannot start with {} objects: {} is the most", count, MAX_INITIAL_COUNT));
 }
 
 }  // namespace

@@ -103,9 +103,13 @@ public:
 
 private:
     template <class T>
-    static constexpr bool IS_RECORD = requires(T record, RecordFields fields) { record.ListFields(fields); };
+    static constexpr bool IS_RECORD = requires(T record, RecordFields fields) {
+        record.ListFields(fields);
+    };
     template <class T>
-    static constexpr bool IS_LIST = !std::is_same_v<T, std::string> && requires(T list) { list.pop_back(); };
+    static constexpr bool IS_LIST = !std::is_same_v<T, std::string> && requires(T list) {
+        list.pop_back();
+    };
 
     static void Transfer(const engine::XmlElement& parent, std::string_view name, auto& value) {
         if (const engine::XmlElement* element = FindChild(parent, name)) Read(*element, value);
@@ -169,7 +173,8 @@ std::string XMLSerialize(const T& toSerialize, const std::type_info& type = type
         Tarnwell::RecordFields::ToXml(engine::ShortTypeName(type), toSerialize));
 }
 
-/// Empty for a document that says it holds nothing. Throws engine::FormatError for a damaged one or one of another type.
+/// Empty for a document that says it holds nothing. Throws engine::FormatError for a damaged one or one of another
+/// type.
 template <class T>
 std::unique_ptr<T> XMLDeserialize(std::string_view toDeserialize) {
     const engine::XmlElement root = Tarnwell::detail::ParseRecordDocument(toDeserialize, typeid(T));

@@ -40,7 +40,8 @@ public:
     template <std::derived_from<BaseData> T>
     static T& Load(const std::function<void()>& whenLoad = {}, std::string_view keyName = KEYNAME) {
         *m_SaveType = &typeid(T);
-        return static_cast<T&>(LoadRecord(Serializer::Deserialize<T>, [] { return std::make_unique<T>(); }, whenLoad, keyName));
+        return static_cast<T&>(LoadRecord(
+            Serializer::Deserialize<T>, [] { return std::make_unique<T>(); }, whenLoad, keyName));
     }
 
     /// Does not flush the preferences. Throws while `m_SaveType` is not set.

@@ -12,9 +12,8 @@ enum class CurrencySymbolPosition { NoSpaceBefore, NoSpaceAfter, SpaceBefore, Sp
 
 /// Carries `value` from the first span over to the second, without clamping. For float, double and Decimal.
 template <class T>
-    requires(!std::integral<T>)
-constexpr T Remap(T value, std::type_identity_t<T> from1, std::type_identity_t<T> to1, std::type_identity_t<T> from2,
-                  std::type_identity_t<T> to2) {
+requires(!std::integral<T>) constexpr T Remap(T value, std::type_identity_t<T> from1, std::type_identity_t<T> to1,
+                                              std::type_identity_t<T> from2, std::type_identity_t<T> to2) {
     return (value - from1) / (to1 - from1) * (to2 - from2) + from2;
 }
 /// Rounds halves to even.

@@ -35,7 +35,9 @@ private:
 };
 
 template <class E>
-concept NamedEnum = requires(E value) { DescribeEnum(value); };
+concept NamedEnum = requires(E value) {
+    DescribeEnum(value);
+};
 
 template <NamedEnum E>
 const EnumInfo& EnumInfoOf() {

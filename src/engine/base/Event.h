@@ -73,8 +73,7 @@ public:
 
     /// `OnHit.Subscribe(this, &Player::Hit)`. The method takes all of the event's arguments, or none.
     template <class Owner, class Method>
-        requires std::is_member_function_pointer_v<Method>
-    Subscription Subscribe(Owner* owner, Method method) {
+    requires std::is_member_function_pointer_v<Method> Subscription Subscribe(Owner* owner, Method method) {
         return Add(owner, KeyOf(method), std::make_shared<Call>([owner, method]([[maybe_unused]] Args... args) {
                        if constexpr (std::is_invocable_v<Method, Owner*, Args...>) {
                            (owner->*method)(args...);
@@ -90,10 +89,8 @@ public:
     }
 
     template <class Method>
-        requires std::is_member_function_pointer_v<Method>
-    void Unsubscribe(const Trackable* owner, Method method) {
-        Remove(owner, KeyOf(method));
-    }
+    requires std::is_member_function_pointer_v<Method>
+    void Unsubscribe(const Trackable* owner, Method method) { Remove(owner, KeyOf(method)); }
 
     /// An exception from a handler skips the rest and reaches the caller.
     void Raise(Args... args) const {

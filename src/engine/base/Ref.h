@@ -74,8 +74,8 @@ public:
         }
     }
     template <class U>
-        requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-    Ref(const Ref<U>& other) : m_Target(other.Get()), m_Life(other.m_Life) {}
+    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other)
+        : m_Target(other.Get()), m_Life(other.m_Life) {}
 
     /// The target, or null.
     T* Get() const { return detail::IsAlive(m_Life) ? m_Target : nullptr; }

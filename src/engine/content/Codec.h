@@ -21,7 +21,9 @@ template <class T>
 const Type& TypeOf();
 
 template <class T>
-concept Described = requires { &T::Describe; };
+concept Described = requires {
+    &T::Describe;
+};
 
 namespace detail {
 

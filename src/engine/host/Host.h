@@ -23,8 +23,8 @@ struct Host {
     std::shared_ptr<Storage> data;  ///< The user's own folder.
     std::shared_ptr<Network> network;
 
-    std::uint64_t seed = 0;         ///< Of `Random()`.
-    std::string language = "en";    ///< The system's, as a two-letter code.
+    std::uint64_t seed = 0;       ///< Of `Random()`.
+    std::string language = "en";  ///< The system's, as a two-letter code.
     std::string preferencesFile = "prefs.json";
     bool isDevelopmentBuild = false;
 };

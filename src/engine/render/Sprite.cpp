@@ -42,7 +42,8 @@ void CheckNumbers(const pugi::xml_attribute& attribute) {
             float number = 0;
             const auto [next, error] = std::from_chars(at, end, number);
             if (error != std::errc() || number > LARGEST_NUMBER || (number > 0 && number < SMALLEST_NUMBER)) {
-                throw std::runtime_error(fmt::format("{} is out of range in {}", std::string_view(at, next), attribute.name()));
+                throw std::runtime_error(
+                    fmt::format("{} is out of range in {}", std::string_view(at, next), attribute.name()));
             }
             at = next;
         } else {

@@ -151,7 +151,8 @@ void Label::PlaceGlyphs(Typeset& typeset) const {
                                   .color = character.color,
                                   .weight = character.bold ? BOLD_EM : 0});
             } else if (auto sprite = FindInlineSprite(character.sprite)) {
-                const Vec2 size = sprite->Size() * (INLINE_SPRITE_EM * em / std::max(sprite->Size().x, sprite->Size().y));
+                const Vec2 size =
+                    sprite->Size() * (INLINE_SPRITE_EM * em / std::max(sprite->Size().x, sprite->Size().y));
                 const Vec2 center = pen + Vec2(INLINE_SPRITE_ADVANCE_EM, Font::CAP_HEIGHT) * (em / 2);
                 pieces.push_back({.box = {center - size / 2.0f, size}, .sprite = std::move(sprite)});
             }

@@ -8,7 +8,20 @@
 namespace engine {
 namespace {
 
-enum class Role : std::uint8_t { Unknown, None, Rect, Canvas, Group, Mask, Graphic, Shadow, Layout, Ignore, Control, Handler };
+enum class Role : std::uint8_t {
+    Unknown,
+    None,
+    Rect,
+    Canvas,
+    Group,
+    Mask,
+    Graphic,
+    Shadow,
+    Layout,
+    Ignore,
+    Control,
+    Handler
+};
 
 Role Classify(const Component& component) {
     if (detail::Is<RectTransform>(component)) return Role::Rect;

@@ -51,7 +51,9 @@ void MarchingCubesGridChunk::March(const Vec3i& cell) {
     const int crossedEdges = cases.EDGE_MAP[cubeCase];
     if (crossedEdges == 0) return;
 
-    const auto positionOf = [&](int corner) { return GetWorldVertex(cell + CORNERS[corner]) - Object().LocalPosition(); };
+    const auto positionOf = [&](int corner) {
+        return GetWorldVertex(cell + CORNERS[corner]) - Object().LocalPosition();
+    };
     std::array<Vec3, EDGES.size()> points;
     for (std::size_t edge = 0; edge < EDGES.size(); ++edge) {
         if ((crossedEdges >> edge & 1) == 0) continue;
@@ -61,7 +63,8 @@ void MarchingCubesGridChunk::March(const Vec3i& cell) {
 
     // Swapping two corners turns a triangle away from the solid.
     const std::vector<int>& row = cases.TRIANGULATION_MAP[cubeCase];
-    for (std::size_t i = 0; i < row.size(); i += 3) DrawTriangle(points[row[i + 1]], points[row[i]], points[row[i + 2]]);
+    for (std::size_t i = 0; i < row.size(); i += 3)
+        DrawTriangle(points[row[i + 1]], points[row[i]], points[row[i + 2]]);
 }
 
 void MarchingCubesGridChunk::DrawTriangle(const Vec3& a, const Vec3& b, const Vec3& c) {

@@ -44,7 +44,8 @@ void MetaballBlur::FourTapCone(const RenderTexture& source, RenderTexture& desti
 }
 
 void MetaballBlur::BlitCorners(const RenderTexture& source, RenderTexture& destination, float offset) const {
-    const std::array<engine::Vec2, 4> taps{{{-offset, -offset}, {-offset, offset}, {offset, offset}, {offset, -offset}}};
+    const std::array<engine::Vec2, 4> taps{
+        {{-offset, -offset}, {-offset, offset}, {offset, offset}, {offset, -offset}}};
     engine::graphics::BlitMultiTap(source, destination, material(), taps);
 }
 

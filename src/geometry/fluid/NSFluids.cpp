@@ -58,7 +58,8 @@ void NSFluids::Init() {
     m_ShaderSheet->SetTexture("_Obstacles", m_ObstacleTexture);
 
     const engine::Vec2i cells(ResolutionX(), ResolutionY());
-    for (Buffer* velocity : {&m_VFB.V1, &m_VFB.V2, &m_VFB.V3}) *velocity = AllocateBuffer(TextureFormat::RGBAHalf, cells);
+    for (Buffer* velocity : {&m_VFB.V1, &m_VFB.V2, &m_VFB.V3})
+        *velocity = AllocateBuffer(TextureFormat::RGBAHalf, cells);
     for (Buffer* pressure : {&m_VFB.P1, &m_VFB.P2}) *pressure = AllocateBuffer(TextureFormat::RHalf, cells);
     m_ColorRT1 = AllocateBuffer(TextureFormat::RGBAHalf, engine::Vec2i(m_Resolution));
     m_ColorRT2 = AllocateBuffer(TextureFormat::RGBAHalf, engine::Vec2i(m_Resolution));

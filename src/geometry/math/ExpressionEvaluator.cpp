@@ -76,20 +76,25 @@ std::vector<ExpressionToken> ShuntingYardAlgorithm::PostFix(std::string_view for
     for (const ExpressionToken& token : Tokenize(formula)) {
         switch (token.TokenType) {
             case Type::Variable:
-            case Type::Numeral: output.push_back(token); break;
+            case Type::Numeral:
+                output.push_back(token);
+                break;
             case Type::Operator:
                 while (isOperatorOnTop() && GoesFirst(*stack.back().Operator, *token.Operator)) {
                     output.push_back(Pop(stack));
                 }
                 stack.push_back(token);
                 break;
-            case Type::OpenParentheses: stack.push_back(token); break;
+            case Type::OpenParentheses:
+                stack.push_back(token);
+                break;
             case Type::CloseParentheses:
                 while (isOperatorOnTop()) output.push_back(Pop(stack));
                 if (stack.empty()) ThrowMismatch();
                 stack.pop_back();
                 break;
-            case Type::String: break;
+            case Type::String:
+                break;
         }
     }
     while (isOperatorOnTop()) output.push_back(Pop(stack));

@@ -35,11 +35,21 @@ struct ExpressionToken {
 
 namespace ShuntingYardAlgorithm {
 
-inline float Add(float left, float right) { return left + right; }
-inline float Substract(float left, float right) { return left - right; }
-inline float Multiply(float left, float right) { return left * right; }
-inline float Divide(float left, float right) { return left / right; }
-inline float Power(float left, float right) { return std::pow(left, right); }
+inline float Add(float left, float right) {
+    return left + right;
+}
+inline float Substract(float left, float right) {
+    return left - right;
+}
+inline float Multiply(float left, float right) {
+    return left * right;
+}
+inline float Divide(float left, float right) {
+    return left / right;
+}
+inline float Power(float left, float right) {
+    return std::pow(left, right);
+}
 
 inline constexpr std::array<ExpressionOperator, 5> m_Tokens{{
     {"^", 4, ExpresionOperatorAssociativity::Right, &Power},

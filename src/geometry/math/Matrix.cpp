@@ -36,7 +36,8 @@ Matrix::Matrix(std::initializer_list<std::initializer_list<float>> rows)
       m_RowCount(m_MatrixValues->Rows()),
       m_ColumnCount(m_MatrixValues->Columns()) {}
 
-Matrix::Matrix(const Matrix& m) : Matrix(m.m_RowCount, m.m_ColumnCount, std::make_shared<FloatGrid>(*m.m_MatrixValues)) {}
+Matrix::Matrix(const Matrix& m)
+    : Matrix(m.m_RowCount, m.m_ColumnCount, std::make_shared<FloatGrid>(*m.m_MatrixValues)) {}
 
 Matrix& Matrix::operator=(const Matrix& m) {
     m_MatrixValues = std::make_shared<FloatGrid>(*m.m_MatrixValues);

@@ -20,7 +20,8 @@ struct Resize {
     void Scale(const ThreadData& slice, auto read, auto write) const {
         const auto clamped = [&](int x, int y) { return read(std::min(x, w - 1), std::min(y, h - 1)); };
         for (int y = slice.start; y < slice.end; ++y) {
-            for (int x = 0; x < w2; ++x) write(x, y, useBilinear ? BilinearScale(x, y, clamped) : PointScale(x, y, clamped));
+            for (int x = 0; x < w2; ++x)
+                write(x, y, useBilinear ? BilinearScale(x, y, clamped) : PointScale(x, y, clamped));
         }
     }
 
@@ -36,9 +37,9 @@ struct Resize {
                                   ColorLerpUnclamped(read(xf, yf + 1), read(xf + 1, yf + 1), xl), y * ratioY - yf);
     }
 
-    int w;   ///< Of the source.
-    int h;   ///< Of the source.
-    int w2;  ///< Of the target.
+    int w;         ///< Of the source.
+    int h;         ///< Of the source.
+    int w2;        ///< Of the target.
     float ratioX;  ///< Source pixels to a target pixel.
     float ratioY;
     bool useBilinear;
@@ -124,7 +125,8 @@ std::shared_ptr<Texture2D> ThreadedScale(const Texture2D& texture, int newWidth,
         // No two slices share a row, so the colours need no lock.
         const auto read = [&](int x, std::size_t y) { return texColors.at(y * resize.w + x); };
         const auto write = [&](int x, std::size_t y, const Color& color) { newColors[y * resize.w2 + x] = color; };
-        RunSlices(SplitRows(newHeight, processorCount), [&](const ThreadData& slice) { resize.Scale(slice, read, write); });
+        RunSlices(SplitRows(newHeight, processorCount),
+                  [&](const ThreadData& slice) { resize.Scale(slice, read, write); });
         destTexture->SetPixels(newColors);
     }
     destTexture->Apply();

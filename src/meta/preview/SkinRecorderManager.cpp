@@ -44,9 +44,7 @@ void SkinRecorderManager::StartTransition(const CameraTransition& transition, bo
     const float duration = instant ? 0 : transition.Duration;
     tween::Move(m_Camera->Object(), transition.Transform->Position(), duration).Eased(transition.Curve);
     tween::Rotate(m_Camera->Object(), transition.Transform->Rotation(), duration).Eased(transition.Curve);
-    tween::Field(m_Camera, m_Camera->m_OrthographicSize, transition.OrthographicSize,
-                    duration)
-        .Eased(transition.Curve);
+    tween::Field(m_Camera, m_Camera->m_OrthographicSize, transition.OrthographicSize, duration).Eased(transition.Curve);
 }
 
 void SkinRecorderManager::StopTransition() {

@@ -85,7 +85,8 @@ private:
     };
 
     void Finish(CURL* easy, CURLcode result) {
-        const auto transfer = std::ranges::find_if(m_Transfers, [&](const Transfer& t) { return t.easy.get() == easy; });
+        const auto transfer =
+            std::ranges::find_if(m_Transfers, [&](const Transfer& t) { return t.easy.get() == easy; });
         long status = 0;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         transfer->response->status = static_cast<int>(status);

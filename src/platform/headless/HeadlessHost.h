@@ -15,7 +15,7 @@ struct HeadlessOptions {
     std::string language = "en";
     std::uint64_t seed = 1;
     bool isDevelopmentBuild = false;
-    bool draws = false;  ///< On a real off-screen context. Otherwise draws are only counted.
+    bool draws = false;                          ///< On a real off-screen context. Otherwise draws are only counted.
     std::shared_ptr<engine::Storage> data;       ///< By default a fresh one in memory.
     std::shared_ptr<engine::AudioDevice> audio;  ///< By default none.
     std::map<std::string, std::string> files;    ///< Laid over content/, by name with ending.

@@ -42,8 +42,11 @@ void LocalizationEngine::ChooseLanguage() {
 }
 
 Language LocalizationEngine::GetSystemLanguageIfAvailable() const {
-    static constexpr std::pair<std::string_view, Language> DEVICE_CODES[] = {
-        {"zh", Language::CHI}, {"fr", Language::FRA}, {"de", Language::GER}, {"it", Language::ITA}, {"es", Language::SPA}};
+    static constexpr std::pair<std::string_view, Language> DEVICE_CODES[] = {{"zh", Language::CHI},
+                                                                             {"fr", Language::FRA},
+                                                                             {"de", Language::GER},
+                                                                             {"it", Language::ITA},
+                                                                             {"es", Language::SPA}};
     for (const auto& [code, language] : DEVICE_CODES) {
         if (code == engine::App().SystemLanguage() && HasColumn(language)) return language;
     }

@@ -32,7 +32,8 @@ void LocalizedTMPText::RefreshText() {
     if (Debug::isDebugBuild() && m_Text->Text() == LocalizationEngine::LOCALIZATION_ERROR) {
         Debug::LogWarningCat("[Localization] ", TransformExtensions::GetPath(Object()), " has a localization error.");
     }
-    if (const auto layout = Object().GetComponentInParent<engine::LayoutGroup>()) engine::RebuildLayout(layout->Object());
+    if (const auto layout = Object().GetComponentInParent<engine::LayoutGroup>())
+        engine::RebuildLayout(layout->Object());
 }
 
 void LocalizationTools::Localize(engine::Label& tmpText, std::string textID, LocalizationEngine::Case casing,

@@ -45,7 +45,8 @@ private:
 namespace LocalizationTools {
 
 /// Binds a label to a text id, in place of any earlier one, and shows the text at once.
-void Localize(engine::Label& tmpText, std::string textID, LocalizationEngine::Case casing = LocalizationEngine::Case::Keep,
+void Localize(engine::Label& tmpText, std::string textID,
+              LocalizationEngine::Case casing = LocalizationEngine::Case::Keep,
               LocalizationEngine::Variables variables = {});
 
 }  // namespace LocalizationTools

@@ -204,7 +204,8 @@ void CharacterModel::FinishLineReached(Ref<SizeComparer> sizeComparer) {
 void CharacterModel::AddFinishLineRings() {
     const int rings = m_CharacterNeckController->RingCount();
     const int counted = std::min(rings, FinishLineController::Instance()->m_RingCountMax);
-    const int multiplied = engine::FloorToInt(LevelManager::Instance()->FinalMultiplier() * static_cast<float>(counted));
+    const int multiplied =
+        engine::FloorToInt(LevelManager::Instance()->FinalMultiplier() * static_cast<float>(counted));
     m_CharacterNeckController->AddRingNeck(multiplied - rings, true);
 
     m_SizeComparer->CheckPlayerHeight();

@@ -63,7 +63,8 @@ void WinView::LateUpdate() {
     const engine::SceneObject& eye = m_Camera->Object();
     const float lift = (feet.y + Library::GetPlayerHeight() - eye.Position().y) * blend;
     m_Camera->ResetProjection();
-    m_Camera->SetProjection(m_Camera->Projection() * engine::Compose(eye.InverseTransformDirection(engine::UP * -lift), {}, engine::ONE));
+    m_Camera->SetProjection(m_Camera->Projection() *
+                            engine::Compose(eye.InverseTransformDirection(engine::UP * -lift), {}, engine::ONE));
 
     const float bottom = m_Camera->WorldToScreenPoint(feet).y;
     const float top = m_Camera->WorldToScreenPoint(feet + engine::UP * HeightToShow(*m_Row)).y;

@@ -13,7 +13,8 @@ void SkipButton::Describe(engine::TypeInfo<SkipButton>& type) {
 }
 
 void SkipButton::HandleCreate() {
-    if (m_RewardedAdButton) m_RewardedAdButton->OnRewardedAdStatusChanged.Subscribe(this, &SkipButton::ChangeButtonAspect);
+    if (m_RewardedAdButton)
+        m_RewardedAdButton->OnRewardedAdStatusChanged.Subscribe(this, &SkipButton::ChangeButtonAspect);
 }
 
 void SkipButton::ActiveClaimAdsButton(bool active) {

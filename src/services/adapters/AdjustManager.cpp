@@ -35,8 +35,7 @@ void LogShow(const std::string& token, std::string_view warningIfEmpty) {
 void OnAdSeen(Ads::AdType type, const std::string&, const std::string&) {
     const AnalyticsSettings& settings = AnalyticsSettings::Required();
     if (type == Ads::AdType::Interstitial) LogShow(settings.GetAdjustInterShowEvent(), NO_INTERSTITIAL_TOKEN);
-    if (type == Ads::AdType::RewardedVideo)
-        LogShow(settings.GetAdjustRewardShowEvent(), NO_REWARDED_TOKEN);
+    if (type == Ads::AdType::RewardedVideo) LogShow(settings.GetAdjustRewardShowEvent(), NO_REWARDED_TOKEN);
 }
 
 void OnAdRevenuePaid(const std::string& adUnitID, const sdk::AdInfo& adInfo) {

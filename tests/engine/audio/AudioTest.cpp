@@ -9,7 +9,8 @@ using namespace engine;
 constexpr std::string_view TONE = "clip: {layers: [{notes: [A4], length: 1}]}";
 
 AudioSource& SpawnTone(support::TestApp& app, std::string_view fields = "loop: false") {
-    return *app.Spawn(fmt::format("AudioSource: {{{}, playOnEnable: true, {}}}", TONE, fields)).GetComponent<AudioSource>();
+    return *app.Spawn(fmt::format("AudioSource: {{{}, playOnEnable: true, {}}}", TONE, fields))
+                .GetComponent<AudioSource>();
 }
 
 TEST(Synthesizer, NamesNotes) {
@@ -23,7 +24,8 @@ TEST(Synthesizer, LastsAsAnnouncedAndNeverClips) {
         const SoundLayer layer{.wave = wave, .notes = {220, 330}, .step = 0.1f, .attack = 0, .release = 0};
         const SoundRecipe recipe{.layers = {layer}, .loudness = 5, .playedAt = 0.5f, .echo = {0.05f, 0.5f}};
         const Waveform sound = Synthesize(recipe);
-        EXPECT_NEAR(static_cast<float>(sound.samples.size()) / static_cast<float>(sound.sampleRate), Duration(recipe), 1e-4f);
+        EXPECT_NEAR(static_cast<float>(sound.samples.size()) / static_cast<float>(sound.sampleRate), Duration(recipe),
+                    1e-4f);
         EXPECT_LT(std::ranges::max(sound.samples), 1);
         EXPECT_GT(std::ranges::min(sound.samples), -1);
         EXPECT_EQ(sound.samples.front(), 0);
@@ -34,7 +36,8 @@ TEST(Synthesizer, LastsAsAnnouncedAndNeverClips) {
 TEST(AudioClip, RefusesFaultyRecipes) {
     support::TestApp app(RegisterEngine);
     int count = 0;
-    for (const char* recipe : {"layers: [{notes: [H4]}]", "layers: [{length: 0}]", "layers: [{lenght: 1}]", "loudness: 1"}) {
+    for (const char* recipe :
+         {"layers: [{notes: [H4]}]", "layers: [{length: 0}]", "layers: [{lenght: 1}]", "loudness: 1"}) {
         const std::string path = fmt::format("sounds/faulty_{}", count++);
         app.AddFile(path + ".yaml", recipe);
         EXPECT_THROW(LoadAsset<AudioClip>(path), ContentError) << recipe;
@@ -60,7 +63,8 @@ TEST(AudioSource, EndsOnTimeWithoutADevice) {
 TEST(AudioSource, IsHeardFromWhereItStands) {
     support::Ears ears(RegisterEngine);
     SceneObject& listener = ears.app.Spawn("AudioListener:");
-    AudioSource& source = SpawnTone(ears.app, "loop: true, spatial: {blend: 1, dopplerLevel: 0, rolloff: Linear, minDistance: 0, maxDistance: 20}");
+    AudioSource& source = SpawnTone(
+        ears.app, "loop: true, spatial: {blend: 1, dopplerLevel: 0, rolloff: Linear, minDistance: 0, maxDistance: 20}");
 
     source.Object().SetPosition({5, 0, 0});
     const Vec2 near = ears.ListenSettled().Levels();

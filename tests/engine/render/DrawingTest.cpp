@@ -134,9 +134,11 @@ children:
 }
 
 TEST_F(Drawing, ALoopingEffectReportsOnceAfterItIsStoppedAndCanPlayAgain) {
-    ParticleSystem& effect =
-        *m_App.Spawn("ParticleSystem: {playOnEnable: false, loop: true, burst: 3, duration: 0.2, lifetime: 0.5, stopAction: Callback}")
-             .GetComponent<ParticleSystem>();
+    ParticleSystem& effect = *m_App
+                                  .Spawn(
+                                      "ParticleSystem: {playOnEnable: false, loop: true, burst: 3, duration: 0.2, "
+                                      "lifetime: 0.5, stopAction: Callback}")
+                                  .GetComponent<ParticleSystem>();
     int reports = 0;
     effect.OnStopped.Subscribe(effect, [&] { ++reports; });
     m_App.Step();

@@ -22,7 +22,9 @@ protected:
         m_App.AddFile(path + ".yaml", std::move(text));
         return LoadAsset<T>(path);
     }
-    std::shared_ptr<Mesh> Model(std::string_view shapes) { return Load<Mesh>("models", fmt::format("shapes: [{}]", shapes)); }
+    std::shared_ptr<Mesh> Model(std::string_view shapes) {
+        return Load<Mesh>("models", fmt::format("shapes: [{}]", shapes));
+    }
 
     template <class Code>
     static std::string ErrorOf(Code code) {
@@ -91,14 +93,15 @@ TEST_F(RenderAssets, ModelsGrowCoarserAsTheyShrinkUntilTheyAreEdited) {
 
 TEST_F(RenderAssets, FaultsNameTheFileAndTheField) {
     const std::pair<const char*, const char*> cases[] = {
-        {"{box: 1, sides: 3}", "sides"},     {"{position: [0, 0, 0]}", "expected a shape"},
-        {"{box: 1, mirror: w}", "mirror"},   {"{extrude: [[0, 0], [1, 1]]}", "extrude"},
-        {"{sphere: 1, sides: 0}", "sides"},  {"{box: 1, slot: -1}", "slot"},
+        {"{box: 1, sides: 3}", "sides"},    {"{position: [0, 0, 0]}", "expected a shape"},
+        {"{box: 1, mirror: w}", "mirror"},  {"{extrude: [[0, 0], [1, 1]]}", "extrude"},
+        {"{sphere: 1, sides: 0}", "sides"}, {"{box: 1, slot: -1}", "slot"},
     };
     for (const auto& [shape, field] : cases) {
         EXPECT_THAT(ErrorOf([&, shape = shape] { Model(shape); }), AllOf(HasSubstr("models/test_"), HasSubstr(field)));
     }
-    EXPECT_THAT(ErrorOf([&] { Load<Material>("materials", "properties: {_Colour: '#FFFFFF'}"); }), HasSubstr("_Colour"));
+    EXPECT_THAT(ErrorOf([&] { Load<Material>("materials", "properties: {_Colour: '#FFFFFF'}"); }),
+                HasSubstr("_Colour"));
 }
 
 TEST_F(RenderAssets, MeshesCheckTheirIndicesAndSurviveFlatTriangles) {

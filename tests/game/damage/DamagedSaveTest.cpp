@@ -165,8 +165,16 @@ const WildRecord WILD_RECORDS[] = {
     {"HighestRanking", [](Data& data) { SetRanking(data, MAX); }, true},
     {"LowestRanking", [](Data& data) { SetRanking(data, MIN); }, true},
     {"ScoreFarAboveItsRank", [](Data& data) { data.m_LeaderboardScore = 900'000'000; }, false},
-    {"HighestSkinIds", [](Data& data) { SetSkins(data, MAX, {true, false, false, false, false, false}); }, false},
-    {"LowestSkinIds", [](Data& data) { SetSkins(data, MIN, {true, false, false, false, false, false}); }, false},
+    {"HighestSkinIds",
+     [](Data& data) {
+         SetSkins(data, MAX, {true, false, false, false, false, false});
+     },
+     false},
+    {"LowestSkinIds",
+     [](Data& data) {
+         SetSkins(data, MIN, {true, false, false, false, false, false});
+     },
+     false},
     {"ShortLists", [](Data& data) { SetSkins(data, 4, {false}); }, false},
     {"LongLockedLists", [](Data& data) { SetSkins(data, 500, std::vector<bool>(1000, false)); }, false},
     {"LongUnlockedLists", [](Data& data) { SetSkins(data, 500, std::vector<bool>(1000, true)); }, false},

@@ -68,7 +68,8 @@ TEST(DamagedText, TheLocalisationTableGivesATextOrAnError) {
         Accepts([&] {
             LocalizationEngine::SetLanguage(static_cast<LocalizationEngine::Language>(i % 6));
             for (const std::string& id : LocalizationEngine::GetAllIDs()) {
-                texts += !LocalizationEngine::GetText(id, static_cast<LocalizationEngine::Case>(i % 4), {"X", "3"}).empty();
+                texts +=
+                    !LocalizationEngine::GetText(id, static_cast<LocalizationEngine::Case>(i % 4), {"X", "3"}).empty();
             }
         });
         engine::Destroy(object);

@@ -67,7 +67,8 @@ TEST(Questionnaire, ComesAfterTwoInterstitialsWhereItsSwitchIsOn) {
 
 TEST(Questionnaire, FinishedItPostsTheAnswersThatHaveAFieldAndPaysOnce) {
     const std::string address = "zoë+a&b=<c>@example.org";
-    const std::vector<std::pair<std::string, std::string>> expected{{"best", "Monuments"}, {"hard", "Too easy"}, {"mail", address}};
+    const std::vector<std::pair<std::string, std::string>> expected{
+        {"best", "Monuments"}, {"hard", "Too easy"}, {"mail", address}};
     for (const int fieldCount : {3, 1}) {
         FormServer server;
         Screens game(ALLOWED);
@@ -92,7 +93,8 @@ TEST(Questionnaire, FinishedItPostsTheAnswersThatHaveAFieldAndPaysOnce) {
 
         ASSERT_TRUE(game.RunUntil([&] { return !server.Posts().empty(); }, 30));
         ASSERT_TRUE(game.Reaches(State::MENU));
-        EXPECT_THAT(server.Posts(), testing::ElementsAre(httplib::Params(expected.begin(), expected.begin() + fieldCount)));
+        EXPECT_THAT(server.Posts(),
+                    testing::ElementsAre(httplib::Params(expected.begin(), expected.begin() + fieldCount)));
         EXPECT_EQ(game.Saved().coins, before + 500);
         EXPECT_FALSE(game.Saved().CanShowQuizz);
         EXPECT_FALSE(game.Logged("example.org"));

@@ -1,11 +1,10 @@
-#include "services/toolkit/ToolkitConfig.h"
-
 #include <filesystem>
 
 #include <unistd.h>
 
 #include "platform/files/DiskStorage.h"
 #include "services/Phone.h"
+#include "services/toolkit/ToolkitConfig.h"
 
 namespace services_test {
 namespace {

@@ -19,7 +19,9 @@ namespace Demo {
 class Rotator final : public engine::Component {
     static constexpr float DEGREES_A_SECOND = 50;
 
-    void Update() override { Object().Rotate(engine::UP * DEGREES_A_SECOND * engine::Time::Delta(), engine::Space::World); }
+    void Update() override {
+        Object().Rotate(engine::UP * DEGREES_A_SECOND * engine::Time::Delta(), engine::Space::World);
+    }
 };
 
 }  // namespace Demo

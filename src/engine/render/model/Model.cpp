@@ -131,8 +131,11 @@ void CheckCopies(const Piece& piece, std::size_t copies, const Value& cause) {
 }
 
 void CheckExtent(const Piece& piece, float scale, const Value& cause) {
-    const auto isNear = [scale](const Piece::Vertex& vertex) { return glm::length(vertex.position * scale) <= MAX_DISTANCE; };
-    if (!std::ranges::all_of(piece.vertices, isNear)) cause.Fail("the shape is too large, or cannot be built from these numbers");
+    const auto isNear = [scale](const Piece::Vertex& vertex) {
+        return glm::length(vertex.position * scale) <= MAX_DISTANCE;
+    };
+    if (!std::ranges::all_of(piece.vertices, isNear))
+        cause.Fail("the shape is too large, or cannot be built from these numbers");
 }
 
 Piece Repeated(const Piece& piece, const Value& repeat) {

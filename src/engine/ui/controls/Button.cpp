@@ -23,8 +23,9 @@ void Selectable::Describe(TypeInfo<Selectable>& type) {
 
 bool Selectable::IsInteractable() const {
     return m_Interactable &&
-           std::ranges::none_of(Object().GetComponentsInParent<CanvasGroup>(),
-                                [](const Ref<CanvasGroup>& group) { return group->Enabled() && !group->Interactable(); });
+           std::ranges::none_of(Object().GetComponentsInParent<CanvasGroup>(), [](const Ref<CanvasGroup>& group) {
+               return group->Enabled() && !group->Interactable();
+           });
 }
 
 float Selectable::DrawnScale() const {

@@ -38,7 +38,8 @@ void ToggleGroup::Describe(TypeInfo<ToggleGroup>& type) {
 
 std::vector<Ref<Toggle>> ToggleGroup::ActiveToggles() const {
     auto toggles = FindComponents<Toggle>(Search::IncludeInactive);
-    std::erase_if(toggles, [this](const Ref<Toggle>& toggle) { return toggle->Group().Get() != this || !toggle->IsOn(); });
+    std::erase_if(toggles,
+                  [this](const Ref<Toggle>& toggle) { return toggle->Group().Get() != this || !toggle->IsOn(); });
     return toggles;
 }
 

@@ -38,7 +38,7 @@ private:
 
     Padding m_Padding;
     Fit m_Fit = Fit::None;
-    std::vector<RectTransform*> m_Children;  ///< Valid during one pass.
+    std::vector<RectTransform*> m_Children;        ///< Valid during one pass.
     std::vector<std::pair<int, Rect>> m_Arranged;  ///< The rectangles, by instance id, as of the last placing.
 };
 
