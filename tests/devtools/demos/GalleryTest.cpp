@@ -12,8 +12,8 @@ constexpr engine::Vec2i SCREEN{1080, 1920};
 constexpr engine::Vec2i SMALL_SCREEN{270, 480};
 
 /// Only there to be looked at, or played through in tests of their own.
-constexpr std::string_view WATCHED[] = {"fortune-wheel", "leaderboard",     "monuments", "rings",
-                                        "shop",          "template-runner", "timeline",  "tweeners"};
+constexpr std::string_view WATCHED[] = {"fortune-wheel",   "leaderboard", "monuments", "rings",   "shop",
+                                        "template-runner", "texts",       "timeline",  "tweeners"};
 
 std::vector<Demonstration> AllDemonstrations() {
     std::vector<Demonstration> all = PackageDemonstrations();
