@@ -20,10 +20,10 @@ platform::HeadlessOptions Drawing() {
     return {.screenSize = {540, 960}, .draws = true};
 }
 
-/// Of all the threads of the process, the software renderer's among them.
-double ProcessSeconds() {
+/// Of all the threads of the process, the software renderer's among them, or of the calling thread alone.
+double ProcessorSeconds(clockid_t clock) {
     timespec time{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    clock_gettime(clock, &time);
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
 }
 
@@ -48,20 +48,25 @@ void DrawnFrame(benchmark::State& state) {
 
     std::vector<double> seconds;
     std::vector<double> processorSeconds;
+    std::vector<double> mainThreadSeconds;
     session.afterEachFrame = [&] {
         if (StateManager::Instance()->GetState() != State::INGAME || engine::Time::FrameCount() % 10 != 0) return;
         const auto start = std::chrono::steady_clock::now();
-        const double processorStart = ProcessSeconds();
+        const double processorStart = ProcessorSeconds(CLOCK_PROCESS_CPUTIME_ID);
+        const double mainThreadStart = ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID);
         DrawAndWait();
-        processorSeconds.push_back(ProcessSeconds() - processorStart);
+        processorSeconds.push_back(ProcessorSeconds(CLOCK_PROCESS_CPUTIME_ID) - processorStart);
+        mainThreadSeconds.push_back(ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID) - mainThreadStart);
         seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     };
     for (auto _ : state) {
         session.Play();
         state.SetIterationTime(Median(seconds));
     }
-    // On a busy machine the time waits for cores; this is the work, summed over the renderer's threads.
+    // On a busy machine the time waits for cores. This is the work, summed over the renderer's threads, and the share
+    // of it that the drawing thread cannot hand to the others.
     state.counters["processor_ms"] = Median(processorSeconds) * 1e3;
+    state.counters["main_thread_ms"] = Median(mainThreadSeconds) * 1e3;
 }
 BENCHMARK(DrawnFrame)->Arg(3)->Arg(14)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
