@@ -135,7 +135,8 @@ TEST_F(RecorderTest, ThePanelHidesAndComesBack) {
 }
 
 TEST_F(RecorderTest, ADamagedRecordingIsReportedAndPlaysAsAnEmptyOne) {
-    for (const char* text : {"0;0;1;1;2;0;0;False\n0.5;0;1", "1;2;3", "x;0;1;1;2;0;0;False", "NaN;0;1;1;2;0;0;False"}) {
+    for (const char* text : {"0;0;1;1;2;0;0;False\n0.5;0;1", "1;2;3", "x;0;1;1;2;0;0;False", "NaN;0;1;1;2;0;0;False",
+                             "0;0;1;1;4;0;0;False"}) {
         AddRecording("global_bad", text);
         OpenPanel();
         EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("global_bad"))) << text;
