@@ -7,6 +7,7 @@
 #include "run/Track.h"
 #include "run/elements/Key.h"
 #include "run/level/ColorLevelBrick.h"
+#include "run/level/FollowBezierPath.h"
 #include "run/level/LevelBrick.h"
 #include "run/level/LevelInfo.h"
 
@@ -168,6 +169,16 @@ TEST(Intro, HoldsTheControlsUntilItEndsOrItsLevelGoes) {
     ASSERT_TRUE(game.RunUntil([&] { return !isLocked(); }));
     game.Drag({200, 300}, {300, 300});
     EXPECT_EQ(game.CurrentState(), State::INGAME);
+}
+
+TEST(Intro, EndsEvenWhenItsCurveRunsToTheEndOfThePathOrBeyond) {
+    const auto isLocked = [] { return Tarnwell::Controls::ControlManager::Instance().Locked(); };
+    Track game;
+    game.OpenLevel(1);
+    const std::vector<engine::Vec2> overshoot{{0, 0}, {0.5f, 1}, {0.8f, 1.3f}};
+    engine::FindComponent<FollowBezierPath>()->m_PositionCurve = engine::Curve::Polyline(overshoot);
+    ASSERT_TRUE(game.RunUntil([&] { return !isLocked(); }));
+    EXPECT_THAT(game.TakeErrors(), testing::IsEmpty());
 }
 
 TEST(TutorialArrows, PointAtTheRunnersColourOnly) {
