@@ -14,6 +14,7 @@
 namespace sablewing::QXJ {
 namespace {
 
+using engine::Vec2;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -82,9 +83,15 @@ TEST(LevelManager, StartsAfreshHoweverTheLastRunWasLeft) {
     game.RunTo(20);
     game.Levels().SetFinalMultiplier(3);
 
-    // Two menus before the level is rebuilt.
+    // Two menus before the level is rebuilt, and a start gesture in between.
     GameManager::SetCurrentLevel(3);
     EXPECT_FALSE(game.Levels().HasLevel());
+    const engine::Vec2 grip = Vec2(engine::Screen::Size()) * Vec2(0.5f, 0.45f);
+    game.Device().window->Press(grip);
+    game.Device().window->MoveTo(grip + Vec2(30, 0));
+    game.Step();
+    game.Device().window->Release();
+    EXPECT_EQ(game.CurrentState(), State::MENU);
     game.OpenLevel(3);
     EXPECT_EQ(engine::FindComponents<LevelInfo>().size(), 1u);
     EXPECT_EQ(game.Levels().FinalMultiplier(), 1);
