@@ -1,5 +1,5 @@
-# Passes when PROGRAM, opening each of SCENES in a window of its own for a few seconds and then told to quit, leaves the
-# player's preferences as they were and keeps each scene's record, but for those of UNSAVED, in a file of that scene's own.
+# Passes when PROGRAM, opening each of SCENES at once in windows of their own and then told to quit, leaves the player's
+# preferences as they were and keeps each scene's record, but for those of UNSAVED, in a file of that scene's own.
 cmake_minimum_required(VERSION 3.20)
 separate_arguments(SCENES)
 separate_arguments(UNSAVED)
@@ -9,20 +9,27 @@ file(MAKE_DIRECTORY ${home})
 set(players "{\n    \"SAVE\": \"<Data><level>41</level><coins>1234</coins></Data>\"\n}\n")
 file(WRITE ${home}/prefs.json "${players}")
 
+# A terminate signal is the window being closed: the program stores what it has and quits.
+set(commands)
 foreach(scene ${SCENES})
-    # A terminate signal is the window being closed: the program stores what it has and quits.
-    execute_process(COMMAND timeout -s TERM 3 ${PROGRAM} ${scene} RESULT_VARIABLE status ERROR_VARIABLE errors)
+    list(APPEND commands COMMAND timeout -s TERM 5 ${PROGRAM} ${scene})
+endforeach()
+execute_process(${commands} RESULTS_VARIABLE statuses ERROR_VARIABLE errors)
+foreach(status ${statuses})
     if(NOT status EQUAL 124 AND NOT status EQUAL 0)
-        message(FATAL_ERROR "${scene}: ${PROGRAM} ended with ${status}, and printed:\n${errors}")
+        message(FATAL_ERROR "${PROGRAM} ended with ${statuses} for ${SCENES}, and printed:\n${errors}")
     endif()
-    file(READ ${home}/prefs.json after)
-    if(NOT after STREQUAL players)
-        message(FATAL_ERROR "${scene} changed the player's preferences:\n${after}")
-    endif()
+endforeach()
+
+file(READ ${home}/prefs.json after)
+if(NOT after STREQUAL players)
+    message(FATAL_ERROR "The player's preferences were changed:\n${after}")
+endif()
+file(GLOB left RELATIVE ${home} ${home}/*)
+foreach(scene ${SCENES})
     if(scene IN_LIST UNSAVED)
         continue()
     endif()
-    file(GLOB left RELATIVE ${home} ${home}/*)
     if(NOT EXISTS ${home}/gallery-${scene}.json)
         message(FATAL_ERROR "${scene} kept no preferences of its own; the folder holds: ${left}")
     endif()
