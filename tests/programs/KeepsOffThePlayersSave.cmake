@@ -9,14 +9,15 @@ file(MAKE_DIRECTORY ${home})
 set(players "{\n    \"SAVE\": \"<Data><level>41</level><coins>1234</coins></Data>\"\n}\n")
 file(WRITE ${home}/prefs.json "${players}")
 
-# A terminate signal is the window being closed: the program stores what it has and quits.
+# A terminate signal is the window being closed: the program stores what it has and quits, with 1 when it logged an
+# error.
 set(commands)
 foreach(scene ${SCENES})
-    list(APPEND commands COMMAND timeout -s TERM 5 ${PROGRAM} ${scene})
+    list(APPEND commands COMMAND timeout --preserve-status -s TERM 5 ${PROGRAM} ${scene})
 endforeach()
 execute_process(${commands} RESULTS_VARIABLE statuses ERROR_VARIABLE errors)
 foreach(status ${statuses})
-    if(NOT status EQUAL 124 AND NOT status EQUAL 0)
+    if(NOT status EQUAL 0)
         message(FATAL_ERROR "${PROGRAM} ended with ${statuses} for ${SCENES}, and printed:\n${errors}")
     endif()
 endforeach()
