@@ -85,6 +85,7 @@ TEST(LevelManager, StartsAfreshHoweverTheLastRunWasLeft) {
 
     // Two menus before the level is rebuilt, and a start gesture in between.
     GameManager::SetCurrentLevel(3);
+    GameManager::Instance()->InMenu();
     EXPECT_FALSE(game.Levels().HasLevel());
     const engine::Vec2 grip = Vec2(engine::Screen::Size()) * Vec2(0.5f, 0.45f);
     game.Device().window->Press(grip);
