@@ -70,6 +70,24 @@ TEST_F(Scene, HooksRunInsideTheCopyFromAListCollectedFirst) {
     EXPECT_THAT(TakeTrace(), ElementsAre("A.create", "B.create", "C.create", "A.enable", "B.enable"));
 }
 
+TEST_F(Scene, TheFirstHookOfACopyFindsAllOfIt) {
+    app.Spawn("{name: A, Counter: , children: [{name: B, Probe: }, {name: C, active: false, Probe: }]}");
+    EXPECT_THAT(TakeTrace(), ElementsAre("A.create finds 2 of 3", "B.create", "A.enable", "B.enable"));
+}
+
+TEST_F(Scene, AnAddedComponentIsCreatedInsideTheCallUnlessItsObjectIsInactive) {
+    CreateObject("A").AddComponent<Stepper>();
+    EXPECT_THAT(TakeTrace(), ElementsAre("A.create", "A.enable"));
+    SceneObject& later = CreateObject("B");
+    later.SetActive(false);
+    later.AddComponent<Probe>().Add(1);
+    EXPECT_THAT(TakeTrace(), IsEmpty());
+    later.SetActive(true);
+    EXPECT_THAT(TakeTrace(), ElementsAre("B.create", "B.enable"));
+    app.Step();
+    EXPECT_THAT(TakeTrace(), ElementsAre("A.start", "A.fixed", "A.update", "A.late"));
+}
+
 TEST_F(Scene, AnInactiveObjectIsCreatedAtItsFirstActivationOnly) {
     auto& object = app.Spawn("{name: A, active: false, Stepper: }");
     app.Step();
