@@ -269,15 +269,17 @@ TEST_F(Scene, EventsAllowDuplicatesAndEndWithTheirOwner) {
 
 TEST_F(Scene, EventsAreRaisedFromASnapshotAndReentrantly) {
     Event<int> event;
-    Subscription second{};
+    Subscription first{}, third{};
+    first = event.Subscribe(ApplicationLifetime(), [](int depth) { Trace(fmt::format("first {}", depth)); });
     event.Subscribe(ApplicationLifetime(), [&](int depth) {
-        Trace(fmt::format("first {}", depth));
-        event.Unsubscribe(second);
+        Trace(fmt::format("second {}", depth));
+        event.Unsubscribe(first);
+        event.Unsubscribe(third);
         if (depth == 0) event.Raise(1);
     });
-    second = event.Subscribe(ApplicationLifetime(), [](int depth) { Trace(fmt::format("second {}", depth)); });
+    third = event.Subscribe(ApplicationLifetime(), [](int depth) { Trace(fmt::format("third {}", depth)); });
     event.Raise(0);
-    EXPECT_THAT(TakeTrace(), ElementsAre("first 0", "first 1", "second 0"));
+    EXPECT_THAT(TakeTrace(), ElementsAre("first 0", "second 0", "second 1", "third 0"));
 }
 
 }  // namespace
