@@ -75,6 +75,15 @@ TEST_F(Scene, TheFirstHookOfACopyFindsAllOfIt) {
     EXPECT_THAT(TakeTrace(), ElementsAre("A.create finds 2 of 3", "B.create", "A.enable", "B.enable"));
 }
 
+TEST_F(Scene, ASearchByTypeFindsSubtypesInTheOrderTheyWereMade) {
+    app.Spawn(
+        "children: [{name: A, Stepper: }, {name: B, Probe: }, {name: C, active: false, Probe: }, {name: D, Stepper: "
+        "}]");
+    std::vector<std::string> names;
+    for (const Ref<Probe>& probe : FindComponents<Probe>()) names.push_back(probe->Object().Name());
+    EXPECT_THAT(names, ElementsAre("A", "B", "D"));
+}
+
 TEST_F(Scene, AnAddedComponentIsCreatedInsideTheCallUnlessItsObjectIsInactive) {
     CreateObject("A").AddComponent<Stepper>();
     EXPECT_THAT(TakeTrace(), ElementsAre("A.create", "A.enable"));
