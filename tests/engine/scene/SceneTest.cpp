@@ -65,6 +65,18 @@ TEST_F(Scene, DestroyWaitsForTheEndOfTheFrameAndDestroyNowDoesNot) {
     EXPECT_EQ(ObjectCount(), 0);
 }
 
+TEST_F(Scene, WhatIsDestroyedInTheFrameOfItsCreationNeverStarts) {
+    Destroy(app.Spawn("{name: A, Stepper: }"));
+    app.Step();
+    EXPECT_THAT(TakeTrace(), ElementsAre("A.create", "A.enable", "A.disable", "A.destroy"));
+
+    Probe& owner = CreateObject("Owner").AddComponent<Probe>();
+    owner.Invoke("spawn", 0, [this] { Destroy(app.Spawn("{name: B, Stepper: }")); });
+    TakeTrace();
+    app.Step();
+    EXPECT_THAT(TakeTrace(), ElementsAre("B.create", "B.enable", "B.disable", "B.destroy"));
+}
+
 TEST_F(Scene, HooksRunInsideTheCopyFromAListCollectedFirst) {
     app.Spawn("{name: A, Disowner: , children: [{name: B, Probe: }, {name: C, Probe: {enabled: false}}]}");
     EXPECT_THAT(TakeTrace(), ElementsAre("A.create", "B.create", "C.create", "A.enable", "B.enable"));
