@@ -249,6 +249,27 @@ TEST_F(Routines, EndWhenStoppedOrDeactivatedWhileDelayedCallsGoOn) {
     EXPECT_THAT(TakeTrace(), ElementsAre("Owner.disable", "Owner.enable", "kept"));
 }
 
+TEST_F(Routines, NothingStartedWithinAFrameWaitsLessThanTheNextOne) {
+    struct Starter final : Component {
+        static Routine TraceFrame(const int* frame) {
+            co_await Seconds(0);
+            Trace(fmt::format("routine {}", *frame));
+        }
+        void Update() override {
+            if (++frame != 1) return;
+            StartRoutine(TraceFrame(&frame));
+            Invoke("call", 0, [this] {
+                Trace(fmt::format("call {}", frame));
+                Invoke("inner", 0, [this] { Trace(fmt::format("inner {}", frame)); });
+            });
+        }
+        int frame = 0;
+    };
+    CreateObject("S").AddComponent<Starter>();
+    app.Step(4);
+    EXPECT_THAT(TakeTrace(), ElementsAre("routine 2", "call 2", "inner 3"));
+}
+
 TEST_F(Routines, OneThatStopsItselfEndsAtItsNextWait) {
     const auto stopSelf = [](const RoutineHandle* self) -> Routine {
         co_await NextFrame();
