@@ -2,11 +2,13 @@
 
 #include "common/RegisterShipped.h"
 #include "engine/host/Application.h"
+#include "engine/render/Graphics.h"
 #include "platform/headless/HeadlessHost.h"
 #include "player/Session.h"
 #include "run/character/CharacterModel.h"
 #include "run/character/CharacterNeckController.h"
 #include "run/flow/GameManager.h"
+#include "run/pet/PetNeckController.h"
 
 namespace {
 
@@ -30,6 +32,11 @@ void FrameWithTwoNecks(benchmark::State& state) {
         runner.Object().SetPosition({std::sin(engine::Time::Now() * 3), 0, 0});
         application.RunFrame();
     }
+    // The draws of one frame, which must not grow with the ring count.
+    application.Draw();
+    state.counters["draw_calls"] = engine::graphics::Stats().drawCalls;
+    state.counters["triangles"] = engine::graphics::Stats().triangles;
+    state.counters["pet_rings"] = PetNeckController::Instance() ? PetNeckController::Instance()->RingCount() : -1;
 }
 BENCHMARK(FrameWithTwoNecks)->Arg(60)->Arg(1500)->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,9 @@
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "common/Arguments.h"
 #include "common/RegisterShipped.h"
@@ -18,9 +20,19 @@ using Brackenmill::GameTemplate::StateManager;
 constexpr std::string_view USAGE =
     R"(usage: autoplay [--level N] [--levels K] [--player good|careless|idle|monkey] [--seed S]
                 [--fps 60] [--ragged] [--trouble no_ads|failing_ads|offline]
-                [--shots DIR] [--size 540x960] [--language en]
+                [--shots DIR] [--size 540x960] [--language en] [--memory]
 Plays K attempts from level N on a fresh install, and prints a line of JSON for each.
+With --memory, each line also tells the memory that the process holds after the attempt.
 )";
+
+/// What the process holds in memory now, in megabytes; 0 where the system does not say.
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    if (!(statm >> pages >> resident)) return 0;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
 
 /// Saves a picture each second, and at each change of state.
 class Photographer {
@@ -57,6 +69,7 @@ int main(int count, char** words) try {
     const bool ragged = arguments.TakeFlag("--ragged");
     const double frameTime = 1 / arguments.TakeNumber("--fps", 60.0, 3.0);
     const auto shots = arguments.TakeText("--shots");
+    const bool memory = arguments.TakeFlag("--memory");
     platform::HeadlessOptions options{.screenSize = arguments.TakeSize("--size", {540, 960}),
                                       .language = arguments.TakeText("--language").value_or("en"),
                                       .seed = seed,
@@ -77,7 +90,9 @@ int main(int count, char** words) try {
 
         session.Boot(level > 1 ? std::optional(level) : std::nullopt);
         for (int i = 0; i < attempts; ++i) {
-            fmt::print("{}\n", session.Play().ToJson());
+            std::string line = session.Play().ToJson();
+            if (memory) line.insert(line.size() - 1, fmt::format(R"(, "resident_mb": {:.1f})", ResidentMegabytes()));
+            fmt::print("{}\n", line);
             std::fflush(stdout);
         }
     }

@@ -27,11 +27,10 @@ Parameter ToParameter(const std::string& name, const T& value) {
     }
 }
 
-/// Impressions bypass the hub, so a refusal must not depend on it.
-void ApplyRefusal() {
-    if (MobileToolkit::Common::MobileToolkitProfile::Instance().HasRefusedAnalytics()) {
-        Sdk().SetAnalyticsCollectionEnabled(false);
-    }
+/// Impressions bypass the hub, so the answer must not depend on it.
+void ApplyStoredConsent() {
+    const auto& profile = MobileToolkit::Common::MobileToolkitProfile::Instance();
+    if (profile.HasAnswered()) Sdk().SetAnalyticsCollectionEnabled(profile.AnalyticsConsent());
 }
 
 void OnAdRevenuePaidEvent(const std::string&, const sdk::AdInfo& adInfo) {
@@ -61,8 +60,8 @@ void FirebaseAnalytics::Send(const std::string& eventName, const sdk::EventData&
 }
 
 void FirebaseFlintmoorMAX::HandleCreate() {
-    ApplyRefusal();
-    MobileToolkit::GDPR::OnConsentChanged.Subscribe(this, &ApplyRefusal);
+    ApplyStoredConsent();
+    MobileToolkit::GDPR::OnConsentChanged.Subscribe(this, &ApplyStoredConsent);
 }
 
 void FirebaseFlintmoorMAX::Start() {

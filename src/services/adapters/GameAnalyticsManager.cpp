@@ -23,11 +23,11 @@ sdk::GameAnalytics& Sdk() {
     return engine::Service<sdk::GameAnalytics>();
 }
 
-/// The game also calls the service directly, so a refusal must reach it without the hub.
-void ApplyRefusal() {
-    if (MobileToolkit::Common::MobileToolkitProfile::Instance().HasRefusedAnalytics()) {
-        Sdk().SetEnabledEventSubmission(false);
-    }
+/// The game also calls the service directly, so the answer must reach it without the hub, which has no back-ends in a
+/// development build that sends nothing.
+void ApplyStoredConsent() {
+    const auto& profile = MobileToolkit::Common::MobileToolkitProfile::Instance();
+    if (profile.HasAnswered()) Sdk().SetEnabledEventSubmission(profile.AnalyticsConsent());
 }
 
 void LogAd(AdAction action, AdType type, const std::string& placement, const std::string& network = {}) {
@@ -89,8 +89,8 @@ void GameAnalyticsRemote::Initialize() {
 engine::Routine GameAnalyticsManager::Instantiate(engine::Ref<engine::SceneObject> platformObject) {
     Sdk().AttachTo(*platformObject);
     Sdk().StopSpecialEvents();
-    ApplyRefusal();
-    MobileToolkit::GDPR::OnConsentChanged.Subscribe(this, &ApplyRefusal);
+    ApplyStoredConsent();
+    MobileToolkit::GDPR::OnConsentChanged.Subscribe(this, &ApplyStoredConsent);
     Sdk().Initialize();
     Sdk().SubscribeMediationImpressions();
     GameAnalyticsRemote::Initialize();

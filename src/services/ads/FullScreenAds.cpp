@@ -2,13 +2,17 @@
 
 #include <utility>
 
+#include "engine/base/Log.h"
 #include "services/native/VQJNative.h"
 
 namespace Tarnwell::MobileToolkit::Ads {
 namespace {
 
+/// A notice that cannot be shown must not keep the ad from closing, or its caller would wait for ever.
 void BlameTheConnection(const std::string& title) {
-    Native::VQJNative::Dialogs().ShowDialog(title, "Please check your internet connection and try again", "OK", {});
+    engine::log::Guard("the notice of a failed video", [&] {
+        Native::VQJNative::Dialogs().ShowDialog(title, "Please check your internet connection and try again", "OK", {});
+    });
 }
 
 }  // namespace

@@ -36,6 +36,23 @@ AudioManager:
     static int Idle() { return AudioManager::Instance()->AvailableSourceCount(); }
 };
 
+/// Applies a saved "sound off" from its creation hook, as the game's manager does.
+class Muter final : public engine::Component {
+    void HandleCreate() override { AudioManager::SetAudioEnabled(false); }
+};
+
+void RegisterWithMuter(engine::Registry& registry) {
+    Tarnwell::RegisterPresentation(registry);
+    registry.Add<Muter>();
+}
+
+TEST(AudioManagerCreation, KeepsASwitchSetBeforeItsOwnCreation) {
+    support::TestApp app(RegisterWithMuter);
+    app.Spawn("children: [{Muter: ~}, {base: templates/audio/audio_manager}]");
+    EXPECT_FALSE(AudioManager::IsAudioEnable());
+    EXPECT_EQ(AudioManager::Instance()->AvailableSourceCount(), 32);
+}
+
 TEST(AudioManagerAbsent, IgnoresEveryCall) {
     support::TestApp app(Tarnwell::RegisterPresentation);
     AudioManager::SetAudioEnabled(false);

@@ -56,6 +56,26 @@ TEST(Localization, FillsInCasesAndFallsBack) {
     EXPECT_EQ(Engine::ActiveLanguage(), FRA);
 }
 
+TEST(Localization, CasingReachesAccentedLettersAndLeavesChineseAlone) {
+    const struct {
+        std::string_view text;
+        Engine::Case casing;
+        std::string_view cased;
+    } cases[] = {
+        {"Überspringen", UpperCase, "ÜBERSPRINGEN"},
+        {"¿Cuánto crecerás hoy?", UpperCase, "¿CUÁNTO CRECERÁS HOY?"},
+        {"JUSQU'OÙ ÀÉÎÕÇ", LowerCase, "jusqu'où àéîõç"},
+        {"ça DÉBORDE", Capitalize, "Ça déborde"},
+        {"今天你能长多高？", UpperCase, "今天你能长多高？"},
+        {"今天你能长多高？", Capitalize, "今天你能长多高？"},
+    };
+    for (const auto& [text, casing, cased] : cases) EXPECT_EQ(Engine::Casify(text, casing), cased) << text;
+
+    LocalizedApp app("zh", "", "id;ENG;CHI\nskip;Skip level;跳过本关\n");
+    EXPECT_EQ(Engine::ActiveLanguage(), CHI);
+    EXPECT_EQ(Engine::GetText("skip", UpperCase, {}), "跳过本关");
+}
+
 TEST(Localization, LookupsSurviveABrokenTableAndAMissingEngine) {
     LocalizedApp app("fr", "", "id;FRA\nhello;Salut;Hello");
     EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("Line 2")));

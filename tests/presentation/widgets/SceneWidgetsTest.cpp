@@ -29,12 +29,13 @@ protected:
 };
 
 TEST_F(SceneWidgetsTest, AButtonSinksWhileHeldAndCountsOnlyALiftOverIt) {
-    for (const std::string button :
-         {"PerspectiveButton: {m_Body: ./Body, m_Background: ./Body, m_Shadow: ./Body}",
-          "Brackenmill.PerspectiveButton: {body: ./Body, background: ./Body, shadow: ./Body}"}) {
+    for (const std::string button : {"PerspectiveButton: {m_Body: ./Body, m_Background: ./Body, m_Shadow: ./Body}",
+                                     "Brackenmill.ButtonEventTrigger: ~, Brackenmill.PerspectiveButton: {body: ./Body, "
+                                     "background: ./Body, shadow: ./Body}"}) {
         auto& object = OnCanvas("RectTransform: {size: [200, 100]}, " + button +
                                 ", children: [{name: Body, Image: ~, Shadow: {distance: [0, -8]}}]");
         const SceneObject& body = object.Child(0);
+        EXPECT_EQ(object.GetComponents<ButtonEventTrigger>().size(), 1u);
         int ups = 0;
         object.GetComponent<ButtonEventTrigger>()->Up.Subscribe(object, [&] { ++ups; });
 

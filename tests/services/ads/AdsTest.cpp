@@ -167,6 +167,18 @@ TEST_F(AdsTest, AFailedOrRefusedShowStillCloses) {
     EXPECT_TRUE(TryInterstitial());
 }
 
+TEST_F(AdsTest, AFailedVideoClosesEvenWhenItsNoticeCannotBeShown) {
+    phone.StartGame();
+    RewardedAdButton& button = SpawnButton();
+    const Answers paid(button.OnRewardedAdCompleted);
+    mediation.m_Condition = Condition::Failing;
+    System<JavaBridgeStandIn>().m_Condition = Condition::Failing;
+    button.Click();
+    phone.Run(1);
+    EXPECT_THAT(paid.all, ElementsAre(false));
+    EXPECT_THAT(phone.TakeErrors(), ElementsAre(StartsWith("Java call failed")));
+}
+
 TEST_F(AdsTest, WithNoPlatformEveryRequestIsDeclined) {
     settings.MainAdPlatformClassName = "NoSuchPlatform";
     phone.StartGame();

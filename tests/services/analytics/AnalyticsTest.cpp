@@ -114,6 +114,11 @@ TEST(Analytics, ARefusalHoldsInADevelopmentBuildThatHasNoBackEnds) {
     engine::Service<sdk::GameAnalytics>().NewDesignEvent("skin:0001");
     EXPECT_TRUE(TWAnalytics::IsInitialized());
     EXPECT_THAT(DeliveredAnalytics(), IsEmpty());
+
+    Profile().SetConsent(true, true);
+    GDPR::InvokeChangeSettingsCallbacks();
+    engine::Service<sdk::GameAnalytics>().NewDesignEvent("skin:0002");
+    EXPECT_THAT(DeliveredAnalytics(), ElementsAre("Design skin:0002"));
 }
 
 TEST_F(AnalyticsTest, OnlyTheFirstRemoteConfigurationCounts) {

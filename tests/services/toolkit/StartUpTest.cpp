@@ -160,6 +160,18 @@ TEST(StartUp, ADevelopmentBuildLogsCallsButNoKey) {
     EXPECT_FALSE(phone.Logged("dummy"));
 }
 
+TEST(StartUp, TheGameShipsWithItsSwitchesWhetherOrNotTheServiceAnswers) {
+    for (const Condition network : {Condition::Working, Condition::Offline}) {
+        Phone phone;
+        System<NetworkStandIn>().m_Condition = network;
+        phone.StartGame();
+        for (const char* on : {"pet", "pool", "metaranking", "rewardarrow", "progression"}) {
+            EXPECT_TRUE(RemoteSettings::GetBool(on)) << on;
+        }
+        for (const char* off : {"quizzux", "connexion"}) EXPECT_FALSE(RemoteSettings::GetBool(off)) << off;
+    }
+}
+
 TEST(InternetChecker, ASlowPingTimesOutAndTheNextComesTwoRealMinutesLater) {
     Phone phone;
     auto& network = System<NetworkStandIn>();
