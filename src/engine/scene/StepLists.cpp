@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/Registry.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 
@@ -47,7 +48,9 @@ void StepLists::RunStarts() {
             Component* component = entry.component.Get();
             if (!component) continue;
             component->m_ListedHooks &= ~Bit(Hook::Start);
-            if (component->m_IsSwitchedOn && !std::exchange(component->m_WasStarted, true)) {
+            // What is made and destroyed in one frame never gets to its first: it has no steps either.
+            if (component->m_IsSwitchedOn && !component->m_WasStarted && !World::Get().IsDueToBeDestroyed(*component)) {
+                component->m_WasStarted = true;
                 Call(*component, Hook::Start);
             }
         }

@@ -37,6 +37,8 @@ public:
     void DestroyNow(Component& component);
     /// Carries out what `DestroyLater` has made due.
     void DestroyDue();
+    /// Whether `DestroyDue` will take the component at the end of this frame.
+    bool IsDueToBeDestroyed(const Component& component) const;
     /// Frees what was destroyed. Only between frames, when no handler is running.
     void FreeDestroyed();
     /// Destroys everything but the templates.

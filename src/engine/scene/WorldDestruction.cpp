@@ -14,6 +14,15 @@ void World::DestroyLater(Ref<Trackable> objectOrComponent, float delay) {
     if (objectOrComponent) m_Doomed.push_back({objectOrComponent, Time::Now() + delay});
 }
 
+bool World::IsDueToBeDestroyed(const Component& component) const {
+    return std::ranges::any_of(m_Doomed, [&](const Doomed& doomed) {
+        if (doomed.time > Time::Now()) return false;
+        const Trackable* target = doomed.target.Get();
+        const auto* object = dynamic_cast<const SceneObject*>(target);
+        return target == &component || (object && component.Object().IsChildOf(*object));
+    });
+}
+
 void World::DestroyDue() {
     // By index: hooks may doom more, and that goes in this frame too.
     for (std::size_t i = 0; i < m_Doomed.size(); ++i) {

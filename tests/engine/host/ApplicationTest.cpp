@@ -40,6 +40,18 @@ TEST(Application, WritesPreferencesAfterThePauseResumeAndQuitHooks) {
     EXPECT_EQ(Prefs().GetInt("hook", 7), 7);
 }
 
+TEST(Application, TellsOfLostFocusBeforePausing) {
+    class Watcher final : public Probe {
+        void HandleFocus(bool focused) override { Note(focused ? "focus" : "blur"); }
+    };
+    TestApp app(RegisterProbes);
+    CreateObject("A").AddComponent<Watcher>();
+    TakeTrace();
+    app.SetFocus(false);
+    app.SetFocus(true);
+    EXPECT_THAT(TakeTrace(), ElementsAre("A.blur", "A.pause", "A.focus", "A.resume"));
+}
+
 TEST(Application, KeepsEachUnreadablePreferencesFileAside) {
     const auto data = std::make_shared<MemoryStorage>();
     for (const char* text : {"{\"a\": 1, \"b", "[1]", "{\"a\": 1, \"b\": {}}"}) {

@@ -86,12 +86,21 @@ class Disowner final : public Probe {
     }
 };
 
+/// Tells how many probes can be found when it is created: those that are active, and all.
+class Counter final : public Probe {
+    void HandleCreate() override {
+        Note(fmt::format("create finds {} of {}", FindComponents<Probe>().size(),
+                         Object().GetComponentsInChildren<Probe>(Search::IncludeInactive).size()));
+    }
+};
+
 inline void RegisterProbes(Registry& registry) {
     RegisterEngine(registry);
     registry.Add<Probe>();
     registry.Add<Stepper>();
     registry.Add<EarlyStepper>().Before<Stepper>(Hook::Start);
     registry.Add<Disowner>();
+    registry.Add<Counter>();
 }
 
 inline void ExpectNear(const Vec3& actual, const Vec3& expected) {

@@ -65,9 +65,48 @@ TEST_F(Scene, DestroyWaitsForTheEndOfTheFrameAndDestroyNowDoesNot) {
     EXPECT_EQ(ObjectCount(), 0);
 }
 
+TEST_F(Scene, WhatIsDestroyedInTheFrameOfItsCreationNeverStarts) {
+    Destroy(app.Spawn("{name: A, Stepper: }"));
+    app.Step();
+    EXPECT_THAT(TakeTrace(), ElementsAre("A.create", "A.enable", "A.disable", "A.destroy"));
+
+    Probe& owner = CreateObject("Owner").AddComponent<Probe>();
+    owner.Invoke("spawn", 0, [this] { Destroy(app.Spawn("{name: B, Stepper: }")); });
+    TakeTrace();
+    app.Step();
+    EXPECT_THAT(TakeTrace(), ElementsAre("B.create", "B.enable", "B.disable", "B.destroy"));
+}
+
 TEST_F(Scene, HooksRunInsideTheCopyFromAListCollectedFirst) {
     app.Spawn("{name: A, Disowner: , children: [{name: B, Probe: }, {name: C, Probe: {enabled: false}}]}");
     EXPECT_THAT(TakeTrace(), ElementsAre("A.create", "B.create", "C.create", "A.enable", "B.enable"));
+}
+
+TEST_F(Scene, TheFirstHookOfACopyFindsAllOfIt) {
+    app.Spawn("{name: A, Counter: , children: [{name: B, Probe: }, {name: C, active: false, Probe: }]}");
+    EXPECT_THAT(TakeTrace(), ElementsAre("A.create finds 2 of 3", "B.create", "A.enable", "B.enable"));
+}
+
+TEST_F(Scene, ASearchByTypeFindsSubtypesInTheOrderTheyWereMade) {
+    app.Spawn(
+        "children: [{name: A, Stepper: }, {name: B, Probe: }, {name: C, active: false, Probe: }, {name: D, Stepper: "
+        "}]");
+    std::vector<std::string> names;
+    for (const Ref<Probe>& probe : FindComponents<Probe>()) names.push_back(probe->Object().Name());
+    EXPECT_THAT(names, ElementsAre("A", "B", "D"));
+}
+
+TEST_F(Scene, AnAddedComponentIsCreatedInsideTheCallUnlessItsObjectIsInactive) {
+    CreateObject("A").AddComponent<Stepper>();
+    EXPECT_THAT(TakeTrace(), ElementsAre("A.create", "A.enable"));
+    SceneObject& later = CreateObject("B");
+    later.SetActive(false);
+    later.AddComponent<Probe>().Add(1);
+    EXPECT_THAT(TakeTrace(), IsEmpty());
+    later.SetActive(true);
+    EXPECT_THAT(TakeTrace(), ElementsAre("B.create", "B.enable"));
+    app.Step();
+    EXPECT_THAT(TakeTrace(), ElementsAre("A.start", "A.fixed", "A.update", "A.late"));
 }
 
 TEST_F(Scene, AnInactiveObjectIsCreatedAtItsFirstActivationOnly) {
@@ -210,6 +249,27 @@ TEST_F(Routines, EndWhenStoppedOrDeactivatedWhileDelayedCallsGoOn) {
     EXPECT_THAT(TakeTrace(), ElementsAre("Owner.disable", "Owner.enable", "kept"));
 }
 
+TEST_F(Routines, NothingStartedWithinAFrameWaitsLessThanTheNextOne) {
+    struct Starter final : Component {
+        static Routine TraceFrame(const int* frame) {
+            co_await Seconds(0);
+            Trace(fmt::format("routine {}", *frame));
+        }
+        void Update() override {
+            if (++frame != 1) return;
+            StartRoutine(TraceFrame(&frame));
+            Invoke("call", 0, [this] {
+                Trace(fmt::format("call {}", frame));
+                Invoke("inner", 0, [this] { Trace(fmt::format("inner {}", frame)); });
+            });
+        }
+        int frame = 0;
+    };
+    CreateObject("S").AddComponent<Starter>();
+    app.Step(4);
+    EXPECT_THAT(TakeTrace(), ElementsAre("routine 2", "call 2", "inner 3"));
+}
+
 TEST_F(Routines, OneThatStopsItselfEndsAtItsNextWait) {
     const auto stopSelf = [](const RoutineHandle* self) -> Routine {
         co_await NextFrame();
@@ -251,15 +311,17 @@ TEST_F(Scene, EventsAllowDuplicatesAndEndWithTheirOwner) {
 
 TEST_F(Scene, EventsAreRaisedFromASnapshotAndReentrantly) {
     Event<int> event;
-    Subscription second{};
+    Subscription first{}, third{};
+    first = event.Subscribe(ApplicationLifetime(), [](int depth) { Trace(fmt::format("first {}", depth)); });
     event.Subscribe(ApplicationLifetime(), [&](int depth) {
-        Trace(fmt::format("first {}", depth));
-        event.Unsubscribe(second);
+        Trace(fmt::format("second {}", depth));
+        event.Unsubscribe(first);
+        event.Unsubscribe(third);
         if (depth == 0) event.Raise(1);
     });
-    second = event.Subscribe(ApplicationLifetime(), [](int depth) { Trace(fmt::format("second {}", depth)); });
+    third = event.Subscribe(ApplicationLifetime(), [](int depth) { Trace(fmt::format("third {}", depth)); });
     event.Raise(0);
-    EXPECT_THAT(TakeTrace(), ElementsAre("first 0", "first 1", "second 0"));
+    EXPECT_THAT(TakeTrace(), ElementsAre("first 0", "second 0", "second 1", "third 0"));
 }
 
 }  // namespace

@@ -69,6 +69,7 @@ TEST(Json, KeepsOrderAndKinds) {
     Json json = Json::Parse(R"({"z": [1, 2.5, null], "a": "é\n"})");
     EXPECT_TRUE(json.At("z").AsArray()[0].IsInteger());
     EXPECT_THROW(json.At("a").AsInt(), FormatError);
+    EXPECT_THROW(json.At("missing"), FormatError);
 
     json.Set("z", true);
     json.Set("f", 0.1f);
