@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/input/Input.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Image.h"
@@ -49,6 +50,15 @@ TEST(Fever, DoesNotOutliveALostRun) {
     stage.Step();
     EXPECT_NEAR(gauge.m_ValueImage->FillAmount(), 3 * gauge.m_IncrementalValue, 0.01f);
     EXPECT_EQ(Library::Instance()->m_FeverMaterial->GetColor(), pulse);
+}
+
+TEST(Fever, ItsKeyWorksInDevelopmentBuildsOnly) {
+    for (const bool isDevelopmentBuild : {false, true}) {
+        Stage stage("", {.isDevelopmentBuild = isDevelopmentBuild});
+        stage.Go();
+        stage.PressKey(engine::Key::M);
+        EXPECT_EQ(stage.Runner().InFeverMode(), isDevelopmentBuild);
+    }
 }
 
 }  // namespace
