@@ -17,6 +17,7 @@
 #include "run/finish/Objective.h"
 #include "run/finish/SizeComparer.h"
 #include "run/finish/SizeObjectiveAsset.h"
+#include "run/finish/SizeUI.h"
 #include "run/flow/Library.h"
 #include "run/level/LevelManager.h"
 #include "standins/DeviceStandIns.h"
@@ -175,6 +176,18 @@ TEST(Finish, PassedDoorsAndTheEndOfTheLineActOnceHoweverOftenTheyAreTouched) {
     EXPECT_EQ(ends, 1);
     ASSERT_EQ(passed.size(), 2u);
     EXPECT_EQ(game.Neck().RingCount(), engine::FloorToInt(passed.back() * 20));
+}
+
+TEST(Finish, AFreshMenuLeavesOneLabelAMonumentEvenAfterALevelWithoutAFinish) {
+    FinishGame game(ORDINARY_LEVEL);
+    const auto labels = [] { return engine::FindComponents<SizeObjectiveUI>(engine::Search::IncludeInactive).size(); };
+    const std::size_t row = FindComponent<SizeComparer>(engine::Search::IncludeInactive)->SizeObjectives().size();
+    EXPECT_EQ(labels(), row);
+    game.PlayUntil(State::INGAME);
+    GameManager::Instance()->Lose();
+    game.session.ReturnToMenu();
+    game.Step(2);
+    EXPECT_EQ(labels(), row);
 }
 
 TEST(Finish, NoDoorIsMissedInLongFrames) {
