@@ -2,16 +2,19 @@
 
 #include <algorithm>
 #include <ctime>
+#include <set>
 
 #include "core/save/Save.h"
 #include "engine/host/Application.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
+#include "run/character/CharacterModel.h"
 #include "run/character/CharacterNeckController.h"
 #include "run/finish/FinishLineBehaviour.h"
 #include "run/finish/SizeComparer.h"
 #include "run/flow/Data.h"
 #include "run/flow/StateManager.h"
+#include "run/level/LevelBrick.h"
 #include "standins/DeviceStandIns.h"
 #include "standins/MediationStandIn.h"
 
@@ -41,12 +44,15 @@ State CurrentState() {
 }  // namespace
 
 std::string Attempt::ToJson() const {
+    std::string types;
+    for (const auto& type : brickTypes) types += fmt::format("{}\"{}\"", types.empty() ? "" : ", ", type);
     return fmt::format(
         R"({{"level": {}, "outcome": "{}", "rings": {}, "monument": {}, "seconds": {:.1f}, "coins": {}, )"
         R"("errors": {}, "objects": {}, "draw_calls_max": {}, "triangles_max": {}, )"
-        R"("draw_calls_anywhere": {}, "frame_ms_median": {:.3f}, "frame_ms_max": {:.2f}}})",
+        R"("draw_calls_anywhere": {}, "frame_ms_median": {:.3f}, "frame_ms_max": {:.2f}, "lost_to": "{}", )"
+        R"("brick_types": [{}]}})",
         level, won ? "win" : "lose", rings, monument, seconds, coins, errors, objects, drawCallsMax, trianglesMax,
-        drawCallsAnywhere, frameMsMedian, frameMsMax);
+        drawCallsAnywhere, frameMsMedian, frameMsMax, lostTo, types);
 }
 
 void Cause(Trouble trouble) {
@@ -80,16 +86,33 @@ Attempt Session::Play() {
     m_Attempt.level = Data::Current().level + 1;
     const float start = Time::Now();
 
+    // Where each brick starts; one counts as met once the runner's feet have passed its start.
+    std::vector<std::pair<float, LevelBrickType>> bricks;
+    for (const auto& brick : engine::FindComponents<LevelBrick>())
+        bricks.emplace_back(brick->Object().Position().z, brick->m_LevelBrickType);
+    float farthest = -engine::INFINITE;
+
     bool hasFinished = false;
+    bool hasFallen = false;
     const engine::Trackable listener;
     FinishLineBehaviour::OnFinishLineReached.Subscribe(listener, [&] { hasFinished = true; });
+    CharacterModel::OnCharacterFall.Subscribe(listener, [&] { hasFallen = true; });
     PlayUntil([&] {
         const auto neck = CharacterNeckController::Instance();
         if (neck && !hasFinished) m_Attempt.rings = neck->RingCount();
+        if (const auto runner = CharacterModel::Instance())
+            farthest = std::max(farthest, runner->Object().Position().z);
         return CurrentState() != State::INGAME;
     });
     m_Attempt.seconds = Time::Now() - start;
     m_Attempt.won = CurrentState() == State::WIN;
+    // The runner loses only by a hole, which makes it fall, or by a head under water.
+    if (!m_Attempt.won) m_Attempt.lostTo = hasFallen ? "hole" : "water";
+    std::set<LevelBrickType> met;
+    for (const auto& [z, type] : bricks) {
+        if (z <= farthest) met.insert(type);
+    }
+    for (const LevelBrickType type : met) m_Attempt.brickTypes.push_back(engine::EnumName(type));
     if (m_Attempt.won) m_Attempt.monument = engine::FindComponent<SizeComparer>()->ObjectiveToReach();
 
     ReturnToMenu();

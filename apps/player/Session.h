@@ -27,6 +27,8 @@ struct Attempt {
     int drawCallsAnywhere = 0;
     double frameMsMedian = 0;  ///< The game's own work, drawing aside: the median of the run, and the worst of all.
     double frameMsMax = 0;
+    std::string lostTo;                   ///< "hole" or "water" when the run was lost.
+    std::vector<std::string> brickTypes;  ///< Of the bricks that the runner reached, each type once, in table order.
 };
 
 /// What goes wrong outside the game.

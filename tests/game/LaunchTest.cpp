@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/controls/SimpleGameControls.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/scene/Scenes.h"
 #include "services/ads/AdManager.h"
@@ -40,6 +41,19 @@ TEST(Launch, TheFirstAsksForConsentAndTheSecondGoesStraightToTheGame) {
     second.Run(1);
     EXPECT_EQ(second.CurrentState(), State::MENU);
     EXPECT_TRUE(AdManager::IsBannerVisible());
+}
+
+TEST(Launch, EachMoveOfAFingerReachesTheControlsOnce) {
+    support::Game game;
+    game.session.Boot(2);
+    std::vector<engine::Vec2> deltas;
+    Tarnwell::Controls::SimpleGameControls::OnMove.Subscribe(
+        engine::ApplicationLifetime(), [&](engine::Vec2, engine::Vec2 delta) { deltas.push_back(delta); });
+    game.Press({540, 900});
+    game.MoveTo({570, 900});
+    game.MoveTo({570, 940});
+    game.Release();
+    EXPECT_THAT(deltas, testing::ElementsAre(engine::Vec2(30, 0), engine::Vec2(0, 40)));
 }
 
 TEST(Launch, ALevelCanBeWonWithNoNetwork) {

@@ -34,8 +34,14 @@ TEST_P(GoodPlayerFrom, WinsTwentyLevelsAtTheFirstAttempt) {
     for (int level = GetParam(); level < GetParam() + 20; ++level) {
         const bool isHandMade = level <= std::ssize(Library::Instance()->GetLevels());
         const int promised = START_RINGS + LevelInfo::Instance()->RightRingCount();
+        std::set<LevelBrickType> types;
+        AddTypesOfTheLevel(types);
+        std::vector<std::string> names;
+        for (const LevelBrickType type : types) names.push_back(engine::EnumName(type));
         const player::Attempt attempt = game.session.Play();
         ASSERT_TRUE(attempt.won) << "level " << level;
+        // With the levels below, this has the player meet every kind of brick by level sixty.
+        EXPECT_EQ(attempt.brickTypes, names) << "level " << level;
         // An authored count that nobody can reach would put the level's monument out of reach too.
         if (isHandMade) {
             EXPECT_GE(attempt.rings, promised * 0.9) << "level " << level;

@@ -1,5 +1,7 @@
 #include "run/level/FollowBezierPath.h"
 
+#include <limits>
+
 #include "core/bezier/BezierPath.h"
 #include "core/controls/ControlManager.h"
 #include "engine/render/Camera.h"
@@ -55,7 +57,10 @@ void FollowBezierPath::Update() {
 void FollowBezierPath::FollowCurve() {
     const float progress = m_FollowTimer / m_Duration;
     if (progress < 1) {
-        m_Target->SetLocalPosition(m_Path->EvaluateBezier(m_PositionCurve.Evaluate(progress)));
+        // A path is defined below 1 only; an authored curve may reach it, and a throw here would never end the flight.
+        constexpr float LAST_PLACE = 1 - std::numeric_limits<float>::epsilon() / 2;
+        const float place = engine::Clamp(m_PositionCurve.Evaluate(progress), 0.0f, LAST_PLACE);
+        m_Target->SetLocalPosition(m_Path->EvaluateBezier(place));
         m_FollowTimer += engine::Time::Delta();
     } else if (!std::exchange(m_HasResetFogAndCameraSettings, true)) {
         Arrive();

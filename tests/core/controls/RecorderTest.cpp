@@ -58,6 +58,33 @@ TEST_F(RecorderTest, WhatIsRecordedThroughThePanelPlaysBackToTheSameEvents) {
     }
 }
 
+/// Made through the panel in a desktop window: a click, a double click and a quick drag of the mouse.
+constexpr std::string_view WINDOW_RECORDING = R"(0;0;367;402;3;0;0;False
+10.41777;0;145;562;2;0;0;False
+10.528545;0;145;562;3;0;0;False
+11.2917595;0;385;562;2;0;0;False
+11.323147;0;385;562;3;0;0;False
+11.39455;0;385;562;2;0;0;False
+11.434139;0;385;562;3;0;0;False
+12.357132;0;125;482;2;0;0;False
+12.382198;0;185;482;1;60;0;False
+12.410496;0;245;482;1;60;0;False
+12.477837;0;305;482;1;60;0;False
+12.530544;0;305;482;3;0;0;False
+)";
+
+TEST_F(RecorderTest, ARecordingFromADesktopWindowPlaysToTheGesturesThatWereMade) {
+    AddRecording("global_desktop_261229-044545", WINDOW_RECORDING);
+    OpenPanel();
+    EXPECT_EQ(TextOf("Duration"), "00:13");
+    Tap("Play");
+    ASSERT_TRUE(app.RunUntil([] { return !engine::FindObject("Stop"); }, 20));
+    EXPECT_THAT(Heard(),
+                ElementsAre("press 145,562", "tap 145,562", "release 145,562", "press 385,562", "tap 385,562",
+                            "release 385,562", "press 385,562", "double tap 385,562", "release 385,562",
+                            "press 125,482", "move 60,0", "move 60,0", "move 60,0", "swipe 180,0", "release 305,482"));
+}
+
 TEST_F(RecorderTest, ATapRightBeforeAPlaybackDoesNotTurnItsTapIntoADoubleTap) {
     AddRecording("global_a", "0.1;0;500;500;2;0;0;False\n0.2;0;500;500;3;0;0;False\n");
     OpenPanel();
@@ -108,7 +135,8 @@ TEST_F(RecorderTest, ThePanelHidesAndComesBack) {
 }
 
 TEST_F(RecorderTest, ADamagedRecordingIsReportedAndPlaysAsAnEmptyOne) {
-    for (const char* text : {"0;0;1;1;2;0;0;False\n0.5;0;1", "1;2;3", "x;0;1;1;2;0;0;False", "NaN;0;1;1;2;0;0;False"}) {
+    for (const char* text : {"0;0;1;1;2;0;0;False\n0.5;0;1", "1;2;3", "x;0;1;1;2;0;0;False", "NaN;0;1;1;2;0;0;False",
+                             "0;0;1;1;4;0;0;False"}) {
         AddRecording("global_bad", text);
         OpenPanel();
         EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("global_bad"))) << text;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "devtools/cheats/HideEntityCheat.h"
+#include "devtools/cheats/Methods.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -207,3 +208,17 @@ TEST(HiddenElements, StayOutsideDevelopmentBuilds) {
 }
 
 }  // namespace
+
+TEST(CheatsOutsideTheGame, DoNothing) {
+    using namespace Tarnwell::Cheats;
+    const support::TestApp app(RegisterShipped, {.isDevelopmentBuild = true});
+    const std::vector<MethodCall> calls = Methods::GetMethods(false);
+    ASSERT_EQ(calls.size(), 12u);
+    for (const MethodCall& call : calls) {
+        std::vector<CheatValue> arguments = call.ParameterValues;
+        if (const auto dropdown = call.Method.FirstAttribute(); dropdown->CheatType() == CheatType::Dropdown) {
+            arguments.at(0) = static_cast<const DropdownCheatAttribute&>(*dropdown).ObjectList().at(0);
+        }
+        EXPECT_NO_THROW(call.Method.Invoke(arguments)) << call.Method.FullName();
+    }
+}

@@ -34,5 +34,6 @@ inline int CountNamed(std::string_view prefix) {
 
 std::vector<Demonstration> PackageDemonstrations();
 std::vector<Demonstration> GeometryDemonstrations();
+std::vector<Demonstration> ShowcaseDemonstrations();
 
 }  // namespace gallery_test

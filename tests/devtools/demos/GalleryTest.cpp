@@ -11,14 +11,10 @@ using testing::IsEmpty;
 constexpr engine::Vec2i SCREEN{1080, 1920};
 constexpr engine::Vec2i SMALL_SCREEN{270, 480};
 
-/// Only there to be looked at, or played through in tests of their own.
-constexpr std::string_view WATCHED[] = {"fortune-wheel",   "leaderboard", "monuments", "rings",   "shop",
-                                        "template-runner", "texts",       "timeline",  "tweeners"};
-
 std::vector<Demonstration> AllDemonstrations() {
     std::vector<Demonstration> all = PackageDemonstrations();
     std::ranges::copy(GeometryDemonstrations(), std::back_inserter(all));
-    for (const std::string_view scene : WATCHED) all.push_back({scene, [](TestApp& app) { app.Run(0.5f); }});
+    std::ranges::copy(ShowcaseDemonstrations(), std::back_inserter(all));
     return all;
 }
 

@@ -155,6 +155,13 @@ TEST_F(ShopDemo, TheSettingsSwitchesAreSavedAndShownAgain) {
     EXPECT_FALSE(support::ReachablePoint(*FindObject("Done"))) << "the manage-data panel covers it";
 }
 
+TEST_F(ShopDemo, ThePrivacyButtonDoesNothingWithoutTheToolkit) {
+    engine::DestroyNow(*FindObject("Toolkit"));
+    Tap("OpenSettings");
+    Tap("Privacy", 1);
+    EXPECT_TRUE(support::ReachablePoint(*FindObject("Done")));
+}
+
 TEST_F(ShopDemo, OverspendingLeavesNothingAndARecordOfAnotherKindIsKeptAside) {
     BaseDataManager::Instance()->SpendCoins(5);
     EXPECT_EQ(Record().Coins, 0);

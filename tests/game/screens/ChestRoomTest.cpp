@@ -1,6 +1,7 @@
 #include <numeric>
 
 #include "game/screens/Screens.h"
+#include "meta/chests/ChestButton.h"
 #include "run/elements/Key.h"
 
 namespace screens {
@@ -59,6 +60,31 @@ TEST(ChestRoom, WithEverySkinOwnedExactlyOneChestHoldsTheBestCoins) {
     EnterWithThreeKeys(game);
     const int best = std::stoi(support::TextOf("BestAmount"));
     EXPECT_EQ(std::ranges::count(OpenAll(game), best), 1);
+}
+
+TEST(ChestRoom, AFirstRoomWithNoRingLeftToGivePaysTheBestCoinsInItsThirdChest) {
+    Screens game;
+    game.Saved().RingSkinsUnlocked = {true};
+    EnterWithThreeKeys(game);
+    const int best = std::stoi(support::TextOf("BestAmount"));
+    const int before = game.Saved().coins;
+    EXPECT_NE(Open(game, 0), best);
+    EXPECT_NE(Open(game, 1), best);
+    EXPECT_EQ(Open(game, 2), best);
+    game.Run(3);
+    EXPECT_EQ(game.Saved().coins - before, std::stoi(support::TextOf("Chest/Open/Coins/Amount")) +
+                                               std::stoi(support::TextOf("Chest 1/Open/Coins/Amount")) + best);
+}
+
+TEST(ChestRoom, AnOpenChestSpendsNoSecondKey) {
+    Screens game;
+    EnterWithThreeKeys(game);
+    const auto chest = engine::FindObject(Chest(4))->GetComponent<ChestButton>();
+    chest->OpenChest();
+    chest->OpenChest();
+    EXPECT_EQ(game.Saved().KeyCount, 2);
+    EXPECT_FALSE(game.Shows("Keys/Key"));
+    EXPECT_TRUE(game.Shows("Keys/Key 1"));
 }
 
 TEST(ChestRoom, AnAbandonedVideoGivesNoKeysAndTheNextRoomOffersTheNextSkin) {

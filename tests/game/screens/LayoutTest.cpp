@@ -10,7 +10,9 @@ struct Device {
     const char* language;
     engine::Vec2i size;
 
-    friend void PrintTo(const Device& device, std::ostream* out) { *out << device.size.x << 'x' << device.size.y; }
+    friend void PrintTo(const Device& device, std::ostream* out) {
+        *out << device.language << '_' << device.size.x << 'x' << device.size.y;
+    }
 };
 
 /// Walks through every screen. With RINGSTRIDE_SHOTS naming a folder, it leaves a picture of each there.
@@ -33,7 +35,10 @@ protected:
             if (&button->GetRect() == banner.Get()) continue;
             EXPECT_GE(button->GetRect().WorldRect().min.y, banner->WorldRect().Max().y) << button->Object().Path();
         }
-        if (s_Shots) game.Screenshot(fmt::format("{}/{}_{}.png", s_Shots, GetParam().language, screen));
+        if (s_Shots) {
+            game.Screenshot(fmt::format("{}/{}_{}x{}_{}.png", s_Shots, GetParam().language, GetParam().size.x,
+                                        GetParam().size.y, screen));
+        }
     }
 
     static inline const char* s_Shots = std::getenv("RINGSTRIDE_SHOTS");
@@ -50,7 +55,11 @@ TEST_P(Tour, NothingIsClippedOrUnderTheBanner) {
     };
 
     visit("SettingsButton", "settings");
+    visit("PrivacyButton", "manage_data");
+    game.Click("ManageDataPanel/Panel/Back");
     game.Click("CloseSettings");
+    visit("RankButton", "ranking_menu");
+    game.Click("CloseRanking");
     visit("ShopButton", "shop_body");
     visit("RingTab", "shop_rings");
     visit("PetTab", "shop_pets");
@@ -64,6 +73,7 @@ TEST_P(Tour, NothingIsClippedOrUnderTheBanner) {
     game.StartRun();
     Inspect(game, "run");
     GameManager::Instance()->Lose();
+    ASSERT_TRUE(game.RunUntil([] { return Screens::Shows("RetryButton"); }, 4));
     Inspect(game, "lose");
     game.Click("RetryButton");
 
@@ -90,9 +100,12 @@ TEST_P(Tour, NothingIsClippedOrUnderTheBanner) {
 
 INSTANTIATE_TEST_SUITE_P(Layout, Tour,
                          testing::Values(Device{"en", {540, 960}}, Device{"de", {540, 960}}, Device{"zh", {540, 960}},
-                                         Device{"fr", {720, 960}}, Device{"it", {540, 1260}},
-                                         Device{"es", {1080, 1920}}),
-                         [](const auto& test) { return std::string(test.param.language); });
+                                         Device{"fr", {720, 960}}, Device{"de", {720, 960}}, Device{"zh", {720, 960}},
+                                         Device{"it", {540, 1260}}, Device{"de", {540, 1260}},
+                                         Device{"zh", {540, 1260}}, Device{"es", {1080, 1920}}),
+                         [](const auto& test) {
+                             return fmt::format("{}_{}x{}", test.param.language, test.param.size.x, test.param.size.y);
+                         });
 
 }  // namespace
 

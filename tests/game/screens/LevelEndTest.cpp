@@ -1,5 +1,6 @@
 #include "game/screens/Screens.h"
 #include "meta/currency/CurrenciesManager.h"
+#include "presentation/tweening/DOTweener.h"
 #include "run/elements/Key.h"
 #include "run/level/LevelManager.h"
 #include "services/ads/FullScreenAds.h"
@@ -84,6 +85,21 @@ TEST(Win, TheVideoPaysWhatTheArrowPointedAt) {
     game.WatchVideo();
     ASSERT_TRUE(game.Reaches(State::MENU));
     EXPECT_EQ(game.Saved().coins, before + multiplier * score);
+}
+
+TEST(Win, TheArrowOffersTheZoneItPointsAtOnEitherSide) {
+    Screens game({{"rewardarrow", true}});
+    game.Win();
+    engine::SceneObject& arrow = *engine::FindObject("Arrow");
+    arrow.GetComponent<Tarnwell::DOTweeners::DOTweener>()->Pause();
+    // Beyond the last zone the offer stays as it was.
+    const std::pair<float, std::string> angleAndOffer[] = {{10, "GET X5"},  {300, "GET X2"}, {80, "GET X2"},
+                                                           {350, "GET X5"}, {30, "GET X3"},  {280, "GET X3"}};
+    for (const auto& [angle, offer] : angleAndOffer) {
+        arrow.SetLocalEulerAngles({0, 0, angle});
+        game.Step();
+        EXPECT_EQ(support::TextOf("MultiplyButton/Label"), offer) << angle;
+    }
 }
 
 TEST(Win, WithoutTheArrowTheVideoPaysAFixedMultiple) {

@@ -21,6 +21,25 @@ TEST(Menu, ShowsTheLevelsUpToTheNextBonus) {
     EXPECT_THAT(numbers, ElementsAre("6", "7", "8", "9", "10"));
 }
 
+TEST(Menu, TheBarIsBuiltAgainOnlyWhenALevelIsOver) {
+    Screens game;
+    const auto firstSlot = [] { return engine::FindObject("Slots")->Child(0).InstanceId(); };
+    const auto built = firstSlot();
+    game.Click("ShopButton");
+    game.Click("CloseShop");
+    ASSERT_TRUE(game.Reaches(State::MENU));
+    game.Click("SettingsButton");
+    game.Run(0.4f);
+    game.Click("CloseSettings");
+    ASSERT_TRUE(game.Reaches(State::MENU));
+    EXPECT_EQ(firstSlot(), built);
+
+    game.Lose();
+    game.Click("RetryButton");
+    ASSERT_TRUE(game.Reaches(State::MENU));
+    EXPECT_NE(firstSlot(), built);
+}
+
 TEST(Menu, ADragStartsTheRunButNotATapOrADragFromAButton) {
     Screens game;
     game.Tap({540, 900});

@@ -1,11 +1,32 @@
 #include "game/screens/Screens.h"
 #include "meta/currency/Currency.h"
 #include "meta/shop/SkinSelector.h"
+#include "run/character/CharacterModel.h"
 #include "run/pet/PetModel.h"
+#include "run/skins/InGameCharacterSkin.h"
 #include "run/skins/PetSkin.h"
 
 namespace screens {
 namespace {
+
+/// The names of what the runner wears on its head and its back.
+std::vector<std::string> Worn() {
+    const CharacterSkin& skin = CharacterModel::Instance()->InGameCharacterSkin();
+    std::vector<std::string> names;
+    for (const auto& root : {skin.m_HelmetRoot, skin.m_BagRoot}) {
+        for (const auto* part : root->Children()) names.push_back(std::string(part->Name()));
+    }
+    return names;
+}
+
+std::vector<std::string> PartsOf(int skin) {
+    const CharacterSkinAsset& asset = *Library::Instance()->m_CharacterSkins.at(skin);
+    std::vector<std::string> names;
+    for (const auto& part : {asset.m_Helmet, asset.m_Bag}) {
+        if (part) names.push_back(std::string(part->Object().Name()));
+    }
+    return names;
+}
 
 int Price(SkinType type, int owned) {
     return Library::Instance()->GetSkinPrice(type, owned);
@@ -38,6 +59,9 @@ TEST(Shop, ABodySkinIsBoughtOnceWornAndKept) {
         EXPECT_EQ(game.Saved().coins, price);
         EXPECT_EQ(std::ranges::count(game.Saved().CharacterSkinsUnlocked, true), 2);
         EXPECT_EQ(game.Reported(fmt::format("Design skin:000{}", bought)), 1);
+        game.Step();
+        EXPECT_EQ(Worn(), PartsOf(bought));
+        EXPECT_NE(Worn(), PartsOf(0));
 
         // A locked cell is only tried on.
         game.Click(bought == 1 ? "Cell 2" : "Cell 1");

@@ -114,6 +114,12 @@ TEST(Bumpers, ForLandingOnIgnoreARunnerOnFoot) {
 }
 
 TEST(ObjectKiller, RemovesWhatIsLeftBehindAndWaitsWhileThereIsNoRunner) {
+    {
+        support::TestApp app(RegisterShipped);
+        const engine::Ref<engine::SceneObject> early = &app.Spawn("{position: [0, 0, -30], ObjectKiller: }");
+        app.Step(2);
+        EXPECT_TRUE(early);
+    }
     Track game;
     const engine::Ref<engine::SceneObject> atLimit = game.Spawn("{position: [0, 0, -20], ObjectKiller: }");
     const engine::Ref<engine::SceneObject> beyond = game.Spawn("{position: [0, 0, -20.01], ObjectKiller: }");

@@ -7,12 +7,14 @@
 #include "run/Track.h"
 #include "run/elements/Key.h"
 #include "run/level/ColorLevelBrick.h"
+#include "run/level/FollowBezierPath.h"
 #include "run/level/LevelBrick.h"
 #include "run/level/LevelInfo.h"
 
 namespace sablewing::QXJ {
 namespace {
 
+using engine::Vec2;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -81,9 +83,16 @@ TEST(LevelManager, StartsAfreshHoweverTheLastRunWasLeft) {
     game.RunTo(20);
     game.Levels().SetFinalMultiplier(3);
 
-    // Two menus before the level is rebuilt.
+    // Two menus before the level is rebuilt, and a start gesture in between.
     GameManager::SetCurrentLevel(3);
+    GameManager::Instance()->InMenu();
     EXPECT_FALSE(game.Levels().HasLevel());
+    const engine::Vec2 grip = Vec2(engine::Screen::Size()) * Vec2(0.5f, 0.45f);
+    game.Device().window->Press(grip);
+    game.Device().window->MoveTo(grip + Vec2(30, 0));
+    game.Step();
+    game.Device().window->Release();
+    EXPECT_EQ(game.CurrentState(), State::MENU);
     game.OpenLevel(3);
     EXPECT_EQ(engine::FindComponents<LevelInfo>().size(), 1u);
     EXPECT_EQ(game.Levels().FinalMultiplier(), 1);
@@ -168,6 +177,16 @@ TEST(Intro, HoldsTheControlsUntilItEndsOrItsLevelGoes) {
     ASSERT_TRUE(game.RunUntil([&] { return !isLocked(); }));
     game.Drag({200, 300}, {300, 300});
     EXPECT_EQ(game.CurrentState(), State::INGAME);
+}
+
+TEST(Intro, EndsEvenWhenItsCurveRunsToTheEndOfThePathOrBeyond) {
+    const auto isLocked = [] { return Tarnwell::Controls::ControlManager::Instance().Locked(); };
+    Track game;
+    game.OpenLevel(1);
+    const std::vector<engine::Vec2> overshoot{{0, 0}, {0.5f, 1}, {0.8f, 1.3f}};
+    engine::FindComponent<FollowBezierPath>()->m_PositionCurve = engine::Curve::Polyline(overshoot);
+    ASSERT_TRUE(game.RunUntil([&] { return !isLocked(); }));
+    EXPECT_THAT(game.TakeErrors(), testing::IsEmpty());
 }
 
 TEST(TutorialArrows, PointAtTheRunnersColourOnly) {

@@ -33,10 +33,14 @@ InputData ReadLine(const CSV::CSVFile& table, int line) {
         if (!std::isfinite(value)) throw engine::FormatError("The recording holds a number that is not finite");
         return value;
     };
+    const int event = table.At(line, 4).IntValue();
+    if (event < static_cast<int>(InputEvent::Held) || event > static_cast<int>(InputEvent::Released)) {
+        throw engine::FormatError(fmt::format("The recording holds the event {}, which is none of 0 to 3", event));
+    }
     return {.Timestamp = number(0),
             .Id = table.At(line, 1).IntValue(),
             .Position = {number(2), number(3)},
-            .InputEvent = static_cast<InputEvent>(table.At(line, 4).IntValue()),
+            .InputEvent = static_cast<InputEvent>(event),
             .Delta = {number(5), number(6)},
             .OnUI = table.At(line, 7).BoolValue()};
 }
