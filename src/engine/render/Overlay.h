@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -34,6 +35,8 @@ struct OverlayBatch {
     std::shared_ptr<Texture> texture;    ///< White when empty. A camera's RenderTexture will do.
     std::shared_ptr<Material> material;  ///< Empty for the standard look; else its shader gets `texture` as _MainTex.
     std::optional<Rect> scissor;         ///< Screen pixels.
+    /// On the screen, the sort order of its canvas: overlay renderers of a lower `overlayOrder` are drawn under it.
+    int order = std::numeric_limits<int>::max();
 };
 
 /// Takes the flat triangles of one frame. Batches that follow one another with the same texture, material and scissor

@@ -39,11 +39,13 @@ void OverlayQueue::CollectInWorld(DrawList& list, LayerMask layers) const {
     }
 }
 
-void OverlayQueue::AppendOnScreen(RenderPass& pass) const {
-    for (const Entry& entry : m_OnScreen) {
+std::size_t OverlayQueue::AppendOnScreen(RenderPass& pass, std::size_t from, int upTo) const {
+    for (; from < m_OnScreen.size() && m_OnScreen[from].order <= upTo; ++from) {
+        const Entry& entry = m_OnScreen[from];
         AppendFlat(pass, {.material = entry.material.get(), .texture = entry.texture.get(), .scissor = entry.scissor},
                    VerticesOf(entry), IndicesOf(entry));
     }
+    return from;
 }
 
 OverlayQueue::Entry OverlayQueue::Store(const OverlayBatch& batch) {
@@ -53,7 +55,7 @@ OverlayQueue::Entry OverlayQueue::Store(const OverlayBatch& batch) {
     Entry entry{m_Vertices.size(), batch.vertices.size(),
                 m_Indices.size(),  batch.indices.size(),
                 batch.texture,     batch.material ? batch.material : System<StockAssets>().overlay,
-                batch.scissor};
+                batch.scissor,     batch.order};
     m_Vertices.insert(m_Vertices.end(), batch.vertices.begin(), batch.vertices.end());
     m_Indices.insert(m_Indices.end(), batch.indices.begin(), batch.indices.end());
     return entry;

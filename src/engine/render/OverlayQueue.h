@@ -19,7 +19,8 @@ public:
     void SubmitInWorld(const OverlayBatch& batch, const Mat4& toWorld, int layer) override;
 
     void CollectInWorld(DrawList& list, LayerMask layers) const;
-    void AppendOnScreen(RenderPass& pass) const;
+    /// From the batch at `from`, those whose order is no more than `upTo`. Returns the index of the next.
+    std::size_t AppendOnScreen(RenderPass& pass, std::size_t from, int upTo) const;
 
 private:
     struct Entry {
@@ -30,6 +31,7 @@ private:
         std::shared_ptr<Texture> texture;
         std::shared_ptr<Material> material;
         std::optional<Rect> scissor;
+        int order = 0;
     };
     struct WorldEntry {
         Entry entry;

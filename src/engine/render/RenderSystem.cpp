@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -199,16 +200,25 @@ void RenderSystem::DrawScene(const Camera& camera, const RenderTexture* target, 
 
 void RenderSystem::DrawOverlay() {
     const View view = PixelView(ScreenSize());
-    m_List.Begin(view);
+    std::vector<const Renderer*> overlays;
     for (const Renderer* renderer : m_Renderers) {
-        if (renderer->m_IsOverlay) renderer->Collect(m_List);
+        if (renderer->m_IsOverlay) overlays.push_back(renderer);
     }
+    std::ranges::stable_sort(overlays, {}, &Renderer::m_OverlayOrder);
 
     BeginPass(nullptr, {{}, ScreenSize()});
     m_Pass.view = UniformsOf(view);
-    m_Overlay.AppendOnScreen(m_Pass);
-    m_List.EndOpaque(m_Pass);
-    m_List.EndBlended(m_Pass);
+    // Each group of renderers goes in between the canvases, which come in their sort order.
+    std::size_t drawn = 0;
+    for (auto group = overlays.begin(); group != overlays.end();) {
+        const int order = (*group)->m_OverlayOrder;
+        drawn = m_Overlay.AppendOnScreen(m_Pass, drawn, order);
+        m_List.Begin(view);
+        for (; group != overlays.end() && (*group)->m_OverlayOrder == order; ++group) (*group)->Collect(m_List);
+        m_List.EndOpaque(m_Pass);
+        m_List.EndBlended(m_Pass);
+    }
+    m_Overlay.AppendOnScreen(m_Pass, drawn, std::numeric_limits<int>::max());
     if (!m_Pass.draws.empty()) Submit(m_Pass);
 }
 

@@ -16,6 +16,7 @@ void Renderer::Describe(TypeInfo<Renderer>& type) {
     type.Field("color", &Renderer::m_Color);
     type.Field("shadows", &Renderer::m_Shadows);
     type.Field("overlay", &Renderer::m_IsOverlay);
+    type.Field("overlayOrder", &Renderer::m_OverlayOrder);
 }
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {

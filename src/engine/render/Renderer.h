@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -16,7 +17,7 @@ enum class ShadowMode { Off, On, TwoSided, ShadowsOnly };
 ENGINE_ENUM(ShadowMode, Off, On, TwoSided, ShadowsOnly)
 
 /// Anything that cameras see. In content every renderer takes `material` (or `materials`, one for each slot of the
-/// mesh), `color`, `shadows` and `overlay`.
+/// mesh), `color`, `shadows`, `overlay` and `overlayOrder`.
 class Renderer : public Component {
 public:
     using Materials = std::vector<std::shared_ptr<Material>>;
@@ -47,6 +48,8 @@ public:
     ShadowMode m_Shadows = ShadowMode::On;
     /// Drawn over the interface and by no camera, with world units as screen pixels, like an overlay canvas.
     bool m_IsOverlay = false;
+    /// An overlay renderer is drawn over the canvases of a sort order up to this, and under the rest.
+    int m_OverlayOrder = std::numeric_limits<int>::max();
 
 protected:
     void HandleEnable() override;

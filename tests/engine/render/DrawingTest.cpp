@@ -162,5 +162,25 @@ TEST_F(Drawing, ALoopingEffectReportsOnceAfterItIsStoppedAndCanPlayAgain) {
     EXPECT_EQ(reports, 1);
 }
 
+TEST(OverlayDrawing, AnEffectOverTheInterfaceGoesUnderTheCanvasesAboveItsOrder) {
+    support::TestApp app(RegisterEngine, {.screenSize = {100, 100}, .draws = true});
+    app.Spawn(R"({Canvas: {sortOrder: 1}, Image: {color: "#0000FF"}})");
+    SceneObject& cover = app.Spawn(R"({Canvas: {sortOrder: 5}, Image: {color: "#FF0000"}})");
+    ParticleSystem& effect =
+        *app.Spawn(R"({position: [50, 50, 0], ParticleSystem: {overlay: true, overlayOrder: 3, burst: 1, speed: 0,
+                       size: 90, lifetime: 100, colors: ["#00FF00"], material: materials/unlit}})")
+             .GetComponent<ParticleSystem>();
+    const auto shown = [&] {
+        app.Step();
+        return graphics::ReadScreen().At(50, 50);
+    };
+    EXPECT_EQ(shown(), (Color32{255, 0, 0, 255}));
+    cover.SetActive(false);
+    EXPECT_EQ(shown(), (Color32{0, 255, 0, 255}));
+    cover.SetActive(true);
+    effect.m_OverlayOrder = 5;
+    EXPECT_EQ(shown(), (Color32{0, 255, 0, 255}));
+}
+
 }  // namespace
 }  // namespace engine

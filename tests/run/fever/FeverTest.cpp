@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/input/Input.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Image.h"
@@ -7,6 +8,7 @@
 #include "run/camera/EnvironmentalChanger.h"
 #include "run/fever/FeverGauge.h"
 #include "run/fever/FeverMode.h"
+#include "run/level/LevelInfo.h"
 
 namespace sablewing::QXJ {
 namespace {
@@ -49,6 +51,28 @@ TEST(Fever, DoesNotOutliveALostRun) {
     stage.Step();
     EXPECT_NEAR(gauge.m_ValueImage->FillAmount(), 3 * gauge.m_IncrementalValue, 0.01f);
     EXPECT_EQ(Library::Instance()->m_FeverMaterial->GetColor(), pulse);
+}
+
+TEST(Fever, NeverComesInALevelWithoutIt) {
+    Stage stage;
+    FeverGauge& gauge = *engine::FindComponent<FeverGauge>(engine::Search::IncludeInactive);
+    LevelInfo::Instance()->SetFeverModeActivated(false);
+    stage.Go();
+    stage.Neck().AddRingNeck(static_cast<int>(1.5f / gauge.m_IncrementalValue), false);
+    stage.Neck().AddRingNeck(1, false);
+    gauge.FeverMode();
+    stage.Step();
+    EXPECT_FALSE(gauge.m_Gauge->ActiveInHierarchy());
+    EXPECT_FALSE(stage.Runner().InFeverMode());
+}
+
+TEST(Fever, ItsKeyWorksInDevelopmentBuildsOnly) {
+    for (const bool isDevelopmentBuild : {false, true}) {
+        Stage stage("", {.isDevelopmentBuild = isDevelopmentBuild});
+        stage.Go();
+        stage.PressKey(engine::Key::M);
+        EXPECT_EQ(stage.Runner().InFeverMode(), isDevelopmentBuild);
+    }
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include <algorithm>
+#include <set>
 
 #include <gmock/gmock.h>
 
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
 #include "run/camera/CameraManager.h"
+#include "run/elements/PhysicTrigger.h"
 #include "run/finish/EndLevelSpeed.h"
 #include "run/finish/FinishDoor.h"
 #include "run/finish/FinishLineBehaviour.h"
@@ -13,8 +17,10 @@
 #include "run/finish/Objective.h"
 #include "run/finish/SizeComparer.h"
 #include "run/finish/SizeObjectiveAsset.h"
+#include "run/finish/SizeUI.h"
 #include "run/flow/Library.h"
 #include "run/level/LevelManager.h"
+#include "standins/DeviceStandIns.h"
 #include "standins/GameAnalyticsStandIn.h"
 #include "support/Game.h"
 
@@ -124,6 +130,18 @@ TEST(FinishContent, MonumentsAreAsLargeAsTheirAssetsSay) {
     }
 }
 
+TEST(FinishContent, TheWinsConfettiFallsOverTheWinScreenButUnderAFullScreenAd) {
+    support::TestApp app(RegisterShipped);
+    const auto orderOf = [](std::string_view screen) {
+        return engine::LoadTemplate(screen).GetComponent<engine::Canvas>()->SortOrder();
+    };
+    const engine::ParticleSystem& confetti =
+        *engine::LoadTemplate("templates/hud/size_overlay").Find("Confetti")->GetComponent<engine::ParticleSystem>();
+    ASSERT_TRUE(confetti.m_IsOverlay);
+    EXPECT_GE(confetti.m_OverlayOrder, orderOf("templates/screens/win"));
+    EXPECT_LT(confetti.m_OverlayOrder, orderOf("templates/standins/interstitial"));
+}
+
 TEST(Finish, TheNeckOpensTheDoorsThatItReachesAndTheLastOneMultipliesIt) {
     for (const auto& [rings, opened] : {std::pair(1, 0), {13, 1}, {15, 2}, {54, 5}}) {
         FinishGame game(ORDINARY_LEVEL);
@@ -138,6 +156,38 @@ TEST(Finish, TheNeckOpensTheDoorsThatItReachesAndTheLastOneMultipliesIt) {
         EXPECT_EQ(game.Neck().RingCount(),
                   engine::FloorToInt((passed.empty() ? 1 : passed.back()) * std::min(rings, 30)));
     }
+}
+
+TEST(Finish, PassedDoorsAndTheEndOfTheLineActOnceHoweverOftenTheyAreTouched) {
+    FinishGame game(ORDINARY_LEVEL);
+    std::vector<float> passed;
+    FinishDoor::OnTrigger.Subscribe(&game.session, [&](float value, engine::Color) { passed.push_back(value); });
+    int ends = 0;
+    CameraManager::OnEndLevelTransitionStart.Subscribe(&game.session, [&] { ++ends; });
+    game.JumpToTheLine(20);
+    ASSERT_TRUE(game.RunUntil([&] { return ends == 1; }));
+
+    engine::Collider& body = *game.Runner().m_CapsuleCollider;
+    FindComponent<FinishLineBehaviour>()->m_FinishEndLevelTrigger->TriggerEnter.Raise(body);
+    for (const auto& door : FinishLineController::Instance()->m_FinishDoors) {
+        if (door->m_DoorValidated->ActiveSelf()) door->m_PhysicTrigger->TriggerEnter.Raise(body);
+    }
+    game.PlayUntil(State::WIN);
+    EXPECT_EQ(ends, 1);
+    ASSERT_EQ(passed.size(), 2u);
+    EXPECT_EQ(game.Neck().RingCount(), engine::FloorToInt(passed.back() * 20));
+}
+
+TEST(Finish, AFreshMenuLeavesOneLabelAMonumentEvenAfterALevelWithoutAFinish) {
+    FinishGame game(ORDINARY_LEVEL);
+    const auto labels = [] { return engine::FindComponents<SizeObjectiveUI>(engine::Search::IncludeInactive).size(); };
+    const std::size_t row = FindComponent<SizeComparer>(engine::Search::IncludeInactive)->SizeObjectives().size();
+    EXPECT_EQ(labels(), row);
+    game.PlayUntil(State::INGAME);
+    GameManager::Instance()->Lose();
+    game.session.ReturnToMenu();
+    game.Step(2);
+    EXPECT_EQ(labels(), row);
 }
 
 TEST(Finish, NoDoorIsMissedInLongFrames) {
@@ -223,9 +273,22 @@ TEST(Finish, EachPrizeOfABonusLevelPaysOnceAndUnlocksNothing) {
     FinishGame game(BONUS_LEVEL);
     const int coins = game.Saved().coins;
     game.JumpToTheMonuments(70);
+    // A second touch of a prize neither buzzes nor pays again.
+    const auto& buzzes = engine::System<standins::HapticsStandIn>().m_Calls;
+    std::set<const PhysicTrigger*> touched;
+    for (const auto& prize : engine::FindComponents<BonusObjective>(engine::Search::IncludeInactive)) {
+        PhysicTrigger& trigger = *prize->m_PlayerTrigger;
+        trigger.TriggerEnter.Subscribe(&game.session, [&touched, &trigger, &buzzes](engine::Collider& body) {
+            if (!touched.insert(&trigger).second) return;
+            const std::size_t before = buzzes.Lines().size();
+            trigger.TriggerEnter.Raise(body);
+            EXPECT_EQ(buzzes.Lines().size(), before);
+        });
+    }
     game.PlayUntil(State::WIN);
     game.Run(4);
 
+    EXPECT_EQ(touched.size(), 3u);
     EXPECT_EQ(FindComponent<SizeComparer>()->ObjectiveToReach(), 2);
     EXPECT_EQ(game.Saved().coins - coins, 3 * Library::Instance()->m_BonusLevelStackCurrencyToEarn);
     EXPECT_EQ(game.Saved().SizeObjectiveReached, -1);

@@ -170,13 +170,16 @@ TEST(VibrationManager, BuzzesOnlyForStrongKindsWithoutHapticsAndNeverWhenSwitche
         device.m_Calls.Clear();
         for (const auto& kind : engine::EnumInfoOf<HapticType>().entries)
             VibrationManager::Instance()->Vibration(static_cast<HapticType>(kind.value));
-        return device.m_Calls.Lines().size();
+        return device.m_Calls.Lines();
     };
-    EXPECT_EQ(pulsesOfAllKinds(), 10u);
+    std::vector<std::string> everyKind;
+    for (const auto& kind : engine::EnumInfoOf<HapticType>().entries)
+        everyKind.push_back(fmt::format("Play {}", kind.name));
+    EXPECT_EQ(pulsesOfAllKinds(), everyKind);
     device.m_Condition = standins::Condition::Failing;
-    EXPECT_EQ(pulsesOfAllKinds(), 3u);
+    EXPECT_EQ(pulsesOfAllKinds(), std::vector<std::string>(3, "Vibrate"));
     game.Saved().vibrations = false;
-    EXPECT_EQ(pulsesOfAllKinds(), 0u);
+    EXPECT_THAT(pulsesOfAllKinds(), testing::IsEmpty());
 }
 
 TEST(CoinWidgets, CountUpCoinByCoinAndFlyOneIconForTenCoins) {

@@ -70,7 +70,7 @@ void DrawCanvases(Overlay& overlay) {
         if (canvas->Mode() == CanvasMode::World) {
             painter.Begin(overlay, Painter::WorldPlace{object.LocalToWorld(), object.Layer()});
         } else {
-            painter.Begin(overlay, std::nullopt);
+            painter.Begin(overlay, std::nullopt, canvas->SortOrder());
             state.transform = object.LocalToWorld();
         }
         PaintTree(painter, object, UiNode(object), state);

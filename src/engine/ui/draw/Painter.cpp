@@ -33,16 +33,18 @@ void ClipPolygon(std::span<const OverlayVertex> corners, const Vec3& clip, std::
 
 }  // namespace
 
-void Painter::Begin(Overlay& overlay, const std::optional<WorldPlace>& place) {
+void Painter::Begin(Overlay& overlay, const std::optional<WorldPlace>& place, int order) {
     m_Overlay = &overlay;
     m_Place = place;
+    m_Order = order;
     m_Vertices.clear();
     m_Indices.clear();
 }
 
 void Painter::Flush() {
     if (m_Indices.empty()) return;
-    const OverlayBatch batch{m_Vertices, m_Indices, m_Texture, m_Material};
+    const OverlayBatch batch{
+        .vertices = m_Vertices, .indices = m_Indices, .texture = m_Texture, .material = m_Material, .order = m_Order};
     if (m_Place) {
         m_Overlay->SubmitInWorld(batch, m_Place->toWorld, m_Place->layer);
     } else {

@@ -46,7 +46,8 @@ public:
         std::size_t m_Count;
     };
 
-    void Begin(Overlay& overlay, const std::optional<WorldPlace>& place);
+    /// `order` is that of the canvas, for one on the screen.
+    void Begin(Overlay& overlay, const std::optional<WorldPlace>& place, int order = 0);
     void Flush();
 
     const State& GetState() const { return m_State; }
@@ -71,6 +72,7 @@ private:
 
     Overlay* m_Overlay = nullptr;
     std::optional<WorldPlace> m_Place;
+    int m_Order = 0;
     State m_State;
     std::vector<Vec3> m_Clips;  ///< Half planes: a point is kept where dot((x, y, 1), clip) >= 0.
 
