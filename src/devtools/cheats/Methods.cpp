@@ -53,7 +53,9 @@ std::vector<MethodInfo> GetMethodsWithAssembly(std::string_view assemblyName,
 
     std::vector<MethodInfo> methods = std::ranges::find(*s_Modules, assemblyName, &Module::name)->methods;
     std::erase_if(methods, [&](const MethodInfo& method) {
-        const auto holdsIt = [&](std::string_view prefix) { return method.FullName().starts_with(prefix); };
+        // Namespaces hold types: the operation's own name takes no part.
+        const std::string_view type = std::string_view(method.FullName()).substr(0, method.FullName().rfind('.'));
+        const auto holdsIt = [&](std::string_view prefix) { return type.starts_with(prefix); };
         return !method.IsMarked() || std::ranges::any_of(namespacesToExclude, holdsIt);
     });
     return methods;

@@ -59,11 +59,12 @@ TEST(CheatScan, TakesTheMainModuleThenTheFrameworksAsOfTheFirstScan) {
     Methods::AddModule(
         Methods::MAIN_MODULE,
         {MethodInfo("E.Unmarked", &Plain), button("Brackenmill.GameTemplate.Deep.F.Old"),
+         button("Brackenmill.GameTemplateKept"),
          MethodInfo("G.H", &Note<bool>).Marked<ToggleCheatAttribute>("First", true).Marked<CheatAttribute>("Second")});
 
-    EXPECT_THAT(NamesOf(Methods::GetMethods(false)), ElementsAre("First", "Framework"));
+    EXPECT_THAT(NamesOf(Methods::GetMethods(false)), ElementsAre("GameTemplateKept", "First", "Framework"));
     Methods::AddModule("Tarnwell.Late", {button("I.Late")});
-    EXPECT_THAT(NamesOf(Methods::GetMethods(true)), ElementsAre("Framework"));
+    EXPECT_THAT(NamesOf(Methods::GetMethods(true)), ElementsAre("GameTemplateKept", "Framework"));
 }
 
 TEST(CheatMenuBuilds, OnlyADevelopmentBuildThatIsNoPlaytestHasTheMenu) {

@@ -65,8 +65,6 @@ void MarchingCubesDebugControls::Orbit() {
 }
 
 void MarchingCubesDebugControls::Brush() {
-    // Alt may come in the middle of a stroke, and the view must not jump then.
-    m_PreviousMousePosition = Input::MousePosition();
     if (Input::MouseHeld(engine::MouseButton::Left)) DigRaycast(false);
     if (Input::MouseHeld(engine::MouseButton::Right)) DigRaycast(true);
     if (Input::MouseHeld(engine::MouseButton::Middle)) {
