@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "common/RegisterShipped.h"
+#include "run/flow/GameManager.h"
 #include "run/snippets/RunnerBehaviour.h"
 #include "run/snippets/SnippetGame.h"
 #include "support/Ui.h"
@@ -122,3 +123,34 @@ TEST_F(TemplateRunner, PastTheFirstLevelsAnInterstitialHoldsTheNextStart) {
 
 }  // namespace
 }  // namespace Brackenmill::GameTemplate::Snippets
+
+namespace sablewing::QXJ {
+namespace {
+
+// The game's copy of the runner stands in for the game's own character, neck and all.
+TEST(GameCopyRunner, WinsTheGamesLevelWithoutTheGamesCharacter) {
+    support::TestApp app(RegisterShipped);
+    engine::App().SetDrawsFrames(false);
+    app.AddFile("scenes/copy.yaml", R"(
+children:
+  - {name: Toolkit, base: gallery/common/toolkit}
+  - name: Game
+    StateManager:
+    GameManager: {gameType: {m_name: Copy}}
+    HapticsManager:
+  - {name: Library, base: templates/game/library}
+  - name: Runner
+    base: gallery/template_runner/runner
+    remove: [RunnerTemplate.RunnerBehaviour]
+    RunnerBehaviour: {m_ControlType: TRANSLATION_CONTROL, m_Animator: ./Pawn, m_RunnerPawn: ./Pawn}
+)");
+    app.LoadScene("scenes/copy");
+    app.Run(1);
+    GameManager::Instance()->InGame();
+    app.Step();  // With no path to follow, it is at the end at once.
+    EXPECT_EQ(GameManager::Instance()->GetState(), State::WIN);
+    EXPECT_EQ(GameManager::Instance()->data->level, 1);
+}
+
+}  // namespace
+}  // namespace sablewing::QXJ
