@@ -85,6 +85,25 @@ TEST_F(TemplateRunner, ARunnerWithoutAPathWinsAtOnceAndOnlyOnce) {
     EXPECT_EQ(Record().level, 1);
 }
 
+TEST_F(TemplateRunner, CoinsAndTheFinishLineAreForTheTemplatesRunnerOnly) {
+    const std::string_view strangers[] = {
+        "{layer: Character, CapsuleCollider: {isTrigger: true, center: [0, 0.8, 0], radius: 0.4, height: 1.6}}",
+        "{base: gallery/template_runner/runner, remove: [RunnerTemplate.RunnerBehaviour],"
+        " RunnerBehaviour: {m_Animator: ./Pawn, m_RunnerPawn: ./Pawn}}",
+    };
+    for (const std::string_view yaml : strangers) {
+        engine::SceneObject& stranger = app.Spawn(yaml);
+        for (const float z : {7.0f, 60.0f}) {
+            stranger.SetPosition({0, 0, z});
+            app.Step(2);
+        }
+        engine::DestroyNow(stranger);
+    }
+    EXPECT_EQ(Record().coins, 0);
+    EXPECT_FALSE(FindObject("Confetti"));
+    EXPECT_EQ(Now(), State::MENU);
+}
+
 TEST_F(TemplateRunner, ALossRebuildsTheLevelAndTheSettingsKeepIt) {
     app.Tap({540, 900});
     app.Run(0.3f);
@@ -107,6 +126,11 @@ TEST_F(TemplateRunner, ALossRebuildsTheLevelAndTheSettingsKeepIt) {
 }
 
 TEST_F(TemplateRunner, PastTheFirstLevelsAnInterstitialHoldsTheNextStart) {
+    SetLevel(2);
+    RunToTheWin();
+    Tap("Next", 1.5f);
+    EXPECT_FALSE(FindObject("InterstitialAd")) << "the level reached is the last without one";
+
     SetLevel(3);
     RunToTheWin();
     Tap("Next");
