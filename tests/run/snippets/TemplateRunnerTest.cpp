@@ -104,6 +104,18 @@ TEST_F(TemplateRunner, CoinsAndTheFinishLineAreForTheTemplatesRunnerOnly) {
     EXPECT_EQ(Now(), State::MENU);
 }
 
+TEST_F(TemplateRunner, LevelNumbersAtEitherEndStillBuildALevel) {
+    SetLevel(std::numeric_limits<int>::max());
+    RunToTheWin();
+    Tap("Next");
+    EXPECT_THAT(ShownTexts(), Contains("LEVEL 2147483647"));
+
+    Record().level = -3;  // As a stored record may have it.
+    GameManager::Instance()->InMenu();
+    app.Step(2);
+    EXPECT_TRUE(FindObject("Plaza")) << "the second level, since -3 mod 2 is 1";
+}
+
 TEST_F(TemplateRunner, ALossRebuildsTheLevelAndTheSettingsKeepIt) {
     app.Tap({540, 900});
     app.Run(0.3f);
