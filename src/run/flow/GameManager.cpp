@@ -127,7 +127,9 @@ bool GameManager::IsInMainMenu() const {
 }
 
 void GameManager::Win() {
-    TWAnalytics::LogLevelSuccess(data->level, CharacterNeckController::Instance()->RingCount());
+    // The template runner's game copy wins with this too, in a scene that need not hold the game's character.
+    const auto neck = CharacterNeckController::Instance();
+    TWAnalytics::LogLevelSuccess(data->level, neck ? std::optional(neck->RingCount()) : std::nullopt);
     hasWin = true;
     InWin();
     data->level = NextLevel(data->level);

@@ -1,5 +1,7 @@
 #include "run/snippets/SnippetGame.h"
 
+#include <limits>
+
 #include "core/controls/ControlManager.h"
 #include "presentation/audio/AudioManager.h"
 #include "run/snippets/SnippetScreens.h"
@@ -57,7 +59,8 @@ void GameManager::Win() {
     LevelBasedGameManager::Win();
     hasWin = true;
     InWin();
-    ++data->level;
+    // One short of the largest int, since the level is shown counted from 1. Only the cheat gets there.
+    data->level = std::min(data->level, std::numeric_limits<int>::max() - 2) + 1;
     onWin.Raise();
     canPlay = false;
 }
@@ -93,7 +96,9 @@ void LevelManager::CleanLevel() {
 void LevelManager::CreateLevel() {
     const auto& levels = Library::Instance()->m_Levels;
     if (levels.empty()) return engine::log::Error("[LEVEL MANAGER] There is no levels to load in LIBRARY");
-    const auto& level = levels.at(GameManager::Instance()->data->level % std::ssize(levels));
+    // A stored record may hold a level below 0.
+    const auto count = std::ssize(levels);
+    const auto& level = levels.at(((GameManager::Instance()->data->level % count) + count) % count);
     engine::Instantiate(*level, {m_Parent, Object().Position(), engine::Quat()});
 }
 

@@ -109,6 +109,15 @@ TEST_F(ShopDemo, BuyingAtRandomEndsWithEverythingOwned) {
     EXPECT_THAT(ShownTexts(), IsSupersetOf({"Every skin unlocked!", "ALL YOURS", "0"}));
 }
 
+TEST_F(ShopDemo, TheDotAnswersToThePriceOfTheSkinAfterAPurchase) {
+    BaseDataManager::Instance()->WinCoins(250 + 300);
+    EXPECT_TRUE(FindObject("Dot"));
+    Tap("OpenShop");
+    Tap("Buy", 3.2f);
+    EXPECT_EQ(Record().Coins, 300);
+    EXPECT_FALSE(FindObject("Dot")) << "the next skin costs 500";
+}
+
 TEST_F(ShopDemo, OnlyAnUnlockedCellEquips) {
     SkinManager::Instance()->GetSkin(201)->Unlock();
     Tap("OpenShop");

@@ -5,6 +5,7 @@
 #include "engine/storage/Preferences.h"
 #include "meta/templates/RunnerTemplate.h"
 #include "meta/templates/Skins.h"
+#include "presentation/tweening/DOTweener.h"
 #include "standins/Recorders.h"
 #include "support/Ui.h"
 
@@ -184,6 +185,23 @@ TEST_F(LevelHost, AnOpeningScreenLocksInputAndDropsAHide) {
     app->Run(1.1f);
     EXPECT_TRUE(screen->_Shown());
     EXPECT_FALSE(IsLocked());
+}
+
+TEST_F(LevelHost, OnlyAScreenThatBroadcastsStartsAndStopsTheTweensUnderIt) {
+    for (const bool broadcasts : {false, true}) {
+        engine::SceneObject& screen = app->Spawn(fmt::format(
+            "{{Screen: {{m_BroadcastMessages: {}}}, children: [{{name: Pop, DOTweener: {{m_AnimationType: Scale,"
+            " m_AutoStart: OnShow, m_AutoStop: OnHide, m_Duration: 2}}}}]}}",
+            broadcasts));
+        const auto& tweener = *FindObject("Pop")->GetComponent<DOTweeners::DOTweener>();
+        screen.GetComponent<Screen>()->Show();
+        app->Run(0.5f);
+        EXPECT_EQ(tweener.IsPlaying(), broadcasts);
+        screen.GetComponent<Screen>()->Hide();
+        app->Step();
+        EXPECT_FALSE(tweener.IsPlaying());
+        engine::DestroyNow(screen);
+    }
 }
 
 TEST_F(LevelHost, AChestRewardUnlocksItsSkinOnce) {

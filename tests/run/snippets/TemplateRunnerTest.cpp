@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "common/RegisterShipped.h"
+#include "run/flow/GameManager.h"
 #include "run/snippets/RunnerBehaviour.h"
 #include "run/snippets/SnippetGame.h"
 #include "support/Ui.h"
@@ -84,6 +85,37 @@ TEST_F(TemplateRunner, ARunnerWithoutAPathWinsAtOnceAndOnlyOnce) {
     EXPECT_EQ(Record().level, 1);
 }
 
+TEST_F(TemplateRunner, CoinsAndTheFinishLineAreForTheTemplatesRunnerOnly) {
+    const std::string_view strangers[] = {
+        "{layer: Character, CapsuleCollider: {isTrigger: true, center: [0, 0.8, 0], radius: 0.4, height: 1.6}}",
+        "{base: gallery/template_runner/runner, remove: [RunnerTemplate.RunnerBehaviour],"
+        " RunnerBehaviour: {m_Animator: ./Pawn, m_RunnerPawn: ./Pawn}}",
+    };
+    for (const std::string_view yaml : strangers) {
+        engine::SceneObject& stranger = app.Spawn(yaml);
+        for (const float z : {7.0f, 60.0f}) {
+            stranger.SetPosition({0, 0, z});
+            app.Step(2);
+        }
+        engine::DestroyNow(stranger);
+    }
+    EXPECT_EQ(Record().coins, 0);
+    EXPECT_FALSE(FindObject("Confetti"));
+    EXPECT_EQ(Now(), State::MENU);
+}
+
+TEST_F(TemplateRunner, LevelNumbersAtEitherEndStillBuildALevel) {
+    SetLevel(std::numeric_limits<int>::max());
+    RunToTheWin();
+    Tap("Next");
+    EXPECT_THAT(ShownTexts(), Contains("LEVEL 2147483647"));
+
+    Record().level = -3;  // As a stored record may have it.
+    GameManager::Instance()->InMenu();
+    app.Step(2);
+    EXPECT_TRUE(FindObject("Plaza")) << "the second level, since -3 mod 2 is 1";
+}
+
 TEST_F(TemplateRunner, ALossRebuildsTheLevelAndTheSettingsKeepIt) {
     app.Tap({540, 900});
     app.Run(0.3f);
@@ -106,6 +138,11 @@ TEST_F(TemplateRunner, ALossRebuildsTheLevelAndTheSettingsKeepIt) {
 }
 
 TEST_F(TemplateRunner, PastTheFirstLevelsAnInterstitialHoldsTheNextStart) {
+    SetLevel(2);
+    RunToTheWin();
+    Tap("Next", 1.5f);
+    EXPECT_FALSE(FindObject("InterstitialAd")) << "the level reached is the last without one";
+
     SetLevel(3);
     RunToTheWin();
     Tap("Next");
@@ -122,3 +159,34 @@ TEST_F(TemplateRunner, PastTheFirstLevelsAnInterstitialHoldsTheNextStart) {
 
 }  // namespace
 }  // namespace Brackenmill::GameTemplate::Snippets
+
+namespace sablewing::QXJ {
+namespace {
+
+// The game's copy of the runner stands in for the game's own character, neck and all.
+TEST(GameCopyRunner, WinsTheGamesLevelWithoutTheGamesCharacter) {
+    support::TestApp app(RegisterShipped);
+    engine::App().SetDrawsFrames(false);
+    app.AddFile("scenes/copy.yaml", R"(
+children:
+  - {name: Toolkit, base: gallery/common/toolkit}
+  - name: Game
+    StateManager:
+    GameManager: {gameType: {m_name: Copy}}
+    HapticsManager:
+  - {name: Library, base: templates/game/library}
+  - name: Runner
+    base: gallery/template_runner/runner
+    remove: [RunnerTemplate.RunnerBehaviour]
+    RunnerBehaviour: {m_ControlType: TRANSLATION_CONTROL, m_Animator: ./Pawn, m_RunnerPawn: ./Pawn}
+)");
+    app.LoadScene("scenes/copy");
+    app.Run(1);
+    GameManager::Instance()->InGame();
+    app.Step();  // With no path to follow, it is at the end at once.
+    EXPECT_EQ(GameManager::Instance()->GetState(), State::WIN);
+    EXPECT_EQ(GameManager::Instance()->data->level, 1);
+}
+
+}  // namespace
+}  // namespace sablewing::QXJ
