@@ -47,7 +47,8 @@ void PlaceholderAd::Update() {
         return;
     }
     if (m_Progress) m_Progress->SetFillAmount(m_Elapsed / m_Duration);
-    if (m_Countdown) m_Countdown->SetText(std::to_string(static_cast<int>(std::ceil(m_Duration - m_Elapsed))));
+    // Printed as a float: a duration from damaged content may not fit an int.
+    if (m_Countdown) m_Countdown->SetText(fmt::format("{:.0f}", std::ceil(m_Duration - m_Elapsed)));
     if (m_CloseButton) m_CloseButton->SetActive(m_Elapsed >= m_CloseButtonDelay);
 }
 

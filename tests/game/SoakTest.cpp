@@ -1,4 +1,4 @@
-// Short forms of the long runs in docs/performance.md. A logged error or a dead end fails any of them.
+// Short forms of the long runs in docs/long-runs.md. A logged error or a dead end fails any of them.
 #include "support/Game.h"
 
 namespace {
@@ -13,14 +13,29 @@ struct Weather {
     Trouble trouble = Trouble::none;
 };
 
+const Weather WEATHERS[] = {Weather{"At144Frames", 1.0 / 144},
+                            Weather{"At30Frames", 1.0 / 30},
+                            Weather{.name = "OnRaggedFrames", .ragged = true},
+                            Weather{.name = "WithNoAds", .trouble = Trouble::no_ads},
+                            Weather{.name = "WithFailingAds", .trouble = Trouble::failing_ads},
+                            Weather{.name = "Offline", .trouble = Trouble::offline}};
+
+void Bring(support::Game& game, const Weather& weather) {
+    game.Device().clock->frameTime = weather.frameTime;
+    if (weather.ragged) game.Device().clock->jitter.emplace(1);
+    player::Cause(weather.trouble);
+}
+
+std::string NameOf(const ::testing::TestParamInfo<Weather>& test) {
+    return test.param.name;
+}
+
 class GoodPlayer : public ::testing::TestWithParam<Weather> {};
 
 // These levels hold a bumper, a pool, a zipline, a bonus level, the rating prompt and the first interstitials.
 TEST_P(GoodPlayer, WinsLevelsFourToEight) {
     support::Game game;
-    game.Device().clock->frameTime = GetParam().frameTime;
-    if (GetParam().ragged) game.Device().clock->jitter.emplace(1);
-    player::Cause(GetParam().trouble);
+    Bring(game, GetParam());
     game.session.Boot(4);
     for (int level = 4; level <= 8; ++level) {
         const player::Attempt attempt = game.session.Play();
@@ -29,13 +44,7 @@ TEST_P(GoodPlayer, WinsLevelsFourToEight) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Soak, GoodPlayer,
-                         ::testing::Values(Weather{"At144Frames", 1.0 / 144}, Weather{"At30Frames", 1.0 / 30},
-                                           Weather{.name = "OnRaggedFrames", .ragged = true},
-                                           Weather{.name = "WithNoAds", .trouble = Trouble::no_ads},
-                                           Weather{.name = "WithFailingAds", .trouble = Trouble::failing_ads},
-                                           Weather{.name = "Offline", .trouble = Trouble::offline}),
-                         [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(Soak, GoodPlayer, ::testing::ValuesIn(WEATHERS), NameOf);
 
 class Monkey : public ::testing::TestWithParam<int> {};
 
@@ -47,6 +56,19 @@ TEST_P(Monkey, AlwaysFindsItsWayBackToTheMenu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Soak, Monkey, ::testing::Values(1, 6, 23));
+
+// Three attempts from the third level, where the interstitials begin.
+class MonkeyIn : public ::testing::TestWithParam<Weather> {};
+
+TEST_P(MonkeyIn, FindsItsWayBackToTheMenu) {
+    support::Game game(Style::monkey, {.seed = 5});
+    Bring(game, GetParam());
+    game.session.Boot(3);
+    for (int i = 0; i < 3; ++i) game.session.Play();
+    EXPECT_GE(support::Game::Saved().coins, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Soak, MonkeyIn, ::testing::ValuesIn(WEATHERS), NameOf);
 
 TEST(Soak, TheSameSeedAndTouchesGiveTheSameGame) {
     const auto play = [] {

@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 namespace support {
 namespace {
 
@@ -43,6 +45,11 @@ std::vector<Run> RunsOf(std::string_view characters, const std::string& text) {
 }
 
 }  // namespace
+
+Mutator Mutator::ForTest(std::uint64_t stream) {
+    constexpr std::uint64_t STREAMS = 1'000'003;
+    return Mutator(stream + STREAMS * static_cast<std::uint64_t>(::testing::GTEST_FLAG(random_seed)));
+}
 
 std::string Mutator::Mutate(std::string text) {
     for (std::size_t edits = Below(3) == 0 ? 2 + Below(2) : 1; edits > 0 && !text.empty(); --edits) Edit(text);

@@ -11,6 +11,10 @@ class Mutator {
 public:
     explicit Mutator(std::uint64_t seed) : m_Random(seed) {}
 
+    /// The test's own run of damage, number \p stream. A run with --gtest_random_seed=N does other damage, so that a
+    /// long soak can try far more cases than the quick one.
+    static Mutator ForTest(std::uint64_t stream);
+
     /// One to three edits. Most keep the syntax, so that the damage gets past the parser.
     std::string Mutate(std::string text);
 

@@ -31,9 +31,13 @@ std::vector<float> NumbersOf(const pugi::xml_attribute& attribute) {
     return numbers;
 }
 
-/// The rasteriser reads out of bounds once a coordinate overflows, so no number may come near that.
+/// The rasteriser reads out of bounds once a coordinate overflows, so no number may come near that. It also ends a tag
+/// at the first '>', even between quotes, and then draws nothing.
 void CheckNumbers(const pugi::xml_attribute& attribute) {
     const std::string_view text = attribute.value();
+    if (text.find_first_of("<>") != text.npos) {
+        throw std::runtime_error(fmt::format("{} may not hold < or >", attribute.name()));
+    }
     const char* const end = text.data() + text.size();
     for (const char* at = text.data(); at < end;) {
         if (*at == '#') {
@@ -95,7 +99,10 @@ void Sprite::ReadSvg(std::string svg) {
     if (const pugi::xml_parse_result result = document.load_buffer(m_Svg.data(), m_Svg.size()); !result) {
         throw std::runtime_error(fmt::format("Bad SVG at byte {}: {}", result.offset, result.description()));
     }
-    for (const pugi::xpath_node& found : document.select_nodes("//@*")) CheckNumbers(found.attribute());
+    // By element, since a path of attributes leaves out the namespaces.
+    for (const pugi::xpath_node& found : document.select_nodes("//*")) {
+        for (const pugi::xml_attribute& attribute : found.node().attributes()) CheckNumbers(attribute);
+    }
     const pugi::xml_node root = document.child("svg");
     m_Size = SizeOf(root);
     m_Border = BorderOf(root);

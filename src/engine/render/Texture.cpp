@@ -74,11 +74,6 @@ void Texture2D::SetBlock(Vec2i corner, const Bitmap& block) {
     m_Bitmap.Paste(corner, stored);
 }
 
-void Texture2D::Reinitialize(Vec2i size) {
-    RequireReadable();
-    Adopt(Bitmap(size, Stored({})));
-}
-
 void Texture2D::Adopt(Bitmap pixels) {
     m_Size = pixels.Size();
     m_Bitmap = std::move(pixels);

@@ -78,8 +78,6 @@ public:
     void SetPixels(std::span<const Color> colors);
     void SetPixel(int x, int y, const Color& color);
     void SetBlock(Vec2i corner, const Bitmap& block);
-    /// Takes a new size and clears the pixels.
-    void Reinitialize(Vec2i size);
 
     /// Shows what was written since the last call. Only the changed region travels, so an atlas can grow cheaply.
     void Apply();

@@ -1,6 +1,7 @@
 #include "engine/ui/Label.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/content/Content.h"
 #include "engine/host/System.h"
@@ -87,7 +88,10 @@ Vec2 Label::Limits() const {
 
 Label::Typeset& Label::Laid() {
     const Vec2 limits = Limits();
-    if (m_Typeset && m_Typeset->limits == limits) return *m_Typeset;
+    // A damaged rectangle gives limits of NaN, which equal nothing: laying out afresh at every call would leave the
+    // callers that hold the last layout with freed memory.
+    const auto same = [](float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+    if (m_Typeset && same(m_Typeset->limits.x, limits.x) && same(m_Typeset->limits.y, limits.y)) return *m_Typeset;
 
     auto characters = m_RichText ? ParseRichText(m_Text, m_FontSize) : ParsePlainText(m_Text);
     const TextStyle style{m_FontSize, m_LineHeight, m_LetterSpacing, m_Wrap ? limits.x : INFINITE};

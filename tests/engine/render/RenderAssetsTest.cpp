@@ -102,6 +102,12 @@ TEST_F(RenderAssets, FaultsNameTheFileAndTheField) {
     }
     EXPECT_THAT(ErrorOf([&] { Load<Material>("materials", "properties: {_Colour: '#FFFFFF'}"); }),
                 HasSubstr("_Colour"));
+
+    // The drawing is only drawn when first shown, far from its file, so what cannot be drawn is refused on reading.
+    m_App.AddFile("sprites/ui/torn.svg",
+                  R"(<svg xmlns="http://www.w3>.org/2000/svg" width="256" height="256" viewBox="0 0  256"></svg>)");
+    EXPECT_THAT(ErrorOf([] { LoadAsset<Sprite>("sprites/ui/torn")->GetTexture(); }),
+                testing::StartsWith("sprites/ui/torn.svg: "));
 }
 
 TEST_F(RenderAssets, MeshesCheckTheirIndicesAndSurviveFlatTriangles) {

@@ -111,6 +111,13 @@ TEST_F(Text, ALabelShrinksToFitAndTellsWhenThatIsNotEnough) {
     EXPECT_FALSE(label.Overflows());
 }
 
+TEST_F(Text, ALabelOfADamagedSizeKeepsItsLayout) {
+    Label& label = MakeLabel("{text: PLAY, fontSize: 50}");
+    label.GetRect().SetSize({400, std::numeric_limits<float>::quiet_NaN()});
+    EXPECT_EQ(label.PenPosition(2), label.PenPosition(2));
+    app.Step();
+}
+
 TEST_F(Text, ALabelCanSizeItsRectangle) {
     Label& label = MakeLabel("{text: '1', fit: Width, maxWidth: 200, wrap: false}");
     app.Step();

@@ -1,5 +1,4 @@
 // A damaged content file is refused with an error that names a file, or else it is fit for use.
-// --gtest_random_seed=N does other damage.
 #include <regex>
 
 #include <gmock/gmock.h>
@@ -85,7 +84,7 @@ TEST_P(DamagedContent, IsRefusedOrUsable) {
     const std::vector<std::string> files = engine::ListContentFiles(kind.folder);
     ASSERT_FALSE(files.empty());
 
-    support::Mutator mutator(1 + ::testing::GTEST_FLAG(random_seed));
+    auto mutator = support::Mutator::ForTest(1);
     const long peakBefore = PeakKilobytes();
     int refused = 0;
     for (int i = 0; i < kind.mutants; ++i) {

@@ -39,7 +39,7 @@ std::shared_ptr<engine::Storage> MakeDataFolder(const std::function<void(Data&)>
 
 TEST(DamagedSave, APreferencesFileIsReadOrKeptAndTheNextOneIsSound) {
     const std::string original = *MakeDataFolder()->Read(PREFERENCES);
-    support::Mutator mutator(1);
+    auto mutator = support::Mutator::ForTest(1);
     int kept = 0;
     for (int i = 0; i < 1500; ++i) {
         const std::string text = mutator.Mutate(original);
@@ -67,7 +67,7 @@ TEST(DamagedSave, APreferencesFileIsReadOrKeptAndTheNextOneIsSound) {
 TEST(DamagedSave, ARecordIsReadOrKept) {
     TestApp app(RegisterShipped, {.data = MakeDataFolder()});
     const std::string original = Prefs().GetString(Save::KEYNAME);
-    support::Mutator mutator(2);
+    auto mutator = support::Mutator::ForTest(2);
     int kept = 0;
     for (int i = 0; i < 3000; ++i) {
         const std::string text = mutator.Mutate(original);
@@ -98,7 +98,7 @@ void DamageField(TestApp& app, const T& value) {
     const std::string original = Prefs().GetString(key);
     const std::vector<std::uint8_t> stream = engine::DecodeBase64(original);
 
-    support::Mutator mutator(3);
+    auto mutator = support::Mutator::ForTest(3);
     int reported = 0;
     for (int i = 0; i < 600; ++i) {
         // Every other time beneath the Base64, where the damage reaches the reader of the stream.

@@ -30,7 +30,7 @@ bool Accepts(const std::function<void()>& code) {
 }
 
 TEST(DamagedText, ATableIsRefusedOrHasEveryCell) {
-    support::Mutator mutator(1);
+    auto mutator = support::Mutator::ForTest(1);
     int accepted = 0;
     for (int i = 0; i < 3000; ++i) {
         engine::TextAsset asset;
@@ -58,7 +58,7 @@ TEST(DamagedText, TheLocalisationTableGivesATextOrAnError) {
     const std::string original = *engine::ReadContentFile("text/localization.csv");
     // Its head only, so that the names of the columns get their share.
     const std::string head = original.substr(0, original.find('\n', 1200) + 1);
-    support::Mutator mutator(2);
+    auto mutator = support::Mutator::ForTest(2);
     int texts = 0;
     for (int i = 0; i < 500; ++i) {
         const std::string table = mutator.Mutate(head);
@@ -83,7 +83,7 @@ TEST(DamagedText, AnExpressionIsRefusedOrEvaluated) {
     constexpr float ARGUMENTS[] = {3, -0.5f, 0};
     const std::string deep = std::string(2000, '(') + "{0}" + std::string(2000, ')');
     const std::string formulas[] = {"({0}+2)*{1}^2", "10.5 / ({2} - 4) ^ 2 ^ 0.5", "\"note\" 1+((2*{1})-{0})", deep};
-    support::Mutator mutator(4);
+    auto mutator = support::Mutator::ForTest(4);
     int evaluated = 0;
     for (int i = 0; i < 4000; ++i) {
         const std::string formula = mutator.Mutate(formulas[i % std::size(formulas)]);
@@ -104,7 +104,7 @@ TEST(DamagedText, ARecordingIsRefusedOrPlayedToTheRunningGame) {
     game.PlayUntil(support::Game::State::INGAME);
 
     InputRecorderController recorder;
-    support::Mutator mutator(3);
+    auto mutator = support::Mutator::ForTest(3);
     int played = 0;
     for (int i = 0; i < 1000; ++i) {
         const std::string text = mutator.Mutate(std::string(RECORDING));

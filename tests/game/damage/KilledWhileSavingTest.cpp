@@ -67,7 +67,9 @@ TEST_P(KilledWhileSaving, TheGameStartsAgainWithTheOldSaveOrTheNew) {
     {
         Game game(player::Style::good, {.data = platform::MakeDiskStorage(root / "live")});
         game.session.Boot(7);
-        engine::RandomGenerator random(GetParam());
+        // --gtest_random_seed=N kills at other moments.
+        engine::RandomGenerator random(GetParam() +
+                                       ROUNDS * static_cast<std::uint64_t>(::testing::GTEST_FLAG(random_seed)));
         for (int kill = 0; kill < KILLS; ++kill) {
             lastFinished.push_back(KillWhileSaving(game, kill * 1'000'000, random.Range(0.0f, 1.5f)));
             // One process holds one game at a time, so the restarts have to wait.

@@ -5,6 +5,7 @@
 #include "geometry/RegisterGeometry.h"
 #include "geometry/fluid/NSFluids.h"
 #include "support/Near.h"
+#include "support/Stain.h"
 #include "support/TestApp.h"
 
 namespace Tarnwell {
@@ -13,28 +14,11 @@ namespace {
 namespace graphics = engine::graphics;
 using engine::RenderTexture;
 using engine::SceneObject;
-using engine::Vec2;
 using engine::Vec2i;
 using NavierStokesFluids::NSFluids;
 using support::NearPoint;
+using support::Stain;
 using support::TestApp;
-
-/// How much of a channel a picture holds, in whole pixels, and where its middle is, from -0.5 to 0.5.
-struct Stain {
-    explicit Stain(const engine::Bitmap& picture, std::uint8_t engine::Color32::*channel = &engine::Color32::r) {
-        for (int y = 0; y < picture.Height(); ++y) {
-            for (int x = 0; x < picture.Width(); ++x) {
-                const float share = picture.At(x, y).*channel / 255.0f;
-                amount += share;
-                center += share * ((Vec2(x, y) + 0.5f) / Vec2(picture.Size()) - 0.5f);
-            }
-        }
-        center /= amount;
-    }
-
-    float amount = 0;
-    Vec2 center;
-};
 
 /// The screen shows exactly the surface, from above.
 class Fluid : public testing::Test {
