@@ -1,4 +1,7 @@
+#include <map>
+
 #include "common/RegisterShipped.h"
+#include "presentation/audio/AudioEventsData.h"
 #include "presentation/audio/AudioManager.h"
 #include "run/flow/AudioEvents.h"
 #include "support/Ears.h"
@@ -35,6 +38,21 @@ TEST(Sounds, EveryEventIsAudibleLevelAndEnds) {
         EXPECT_LT(loudest, 0.2f) << name;
         EXPECT_EQ(AudioManager::Instance()->AvailableSourceCount(), poolSize) << name;
         ears.Listen(0.05f);
+    }
+}
+
+TEST(Sounds, EachEventHasARecipeOfItsOwn) {
+    support::Ears ears(RegisterShipped);
+    const auto events = engine::LoadAsset<Tarnwell::Audio::AudioEventsData>("assets/audio/events");
+    std::map<const engine::AudioClip*, std::string> owners;
+    for (const auto& [name, number] : engine::EnumInfoOf<AudioEvents>().entries) {
+        if (static_cast<AudioEvents>(number) == AudioEvents::None) continue;
+        const Tarnwell::Audio::AudioData& data = events->GetEvent(std::string(name));
+        EXPECT_FALSE(data.Clips.empty()) << name;
+        for (const auto& clip : data.Clips) {
+            const auto [owner, isNew] = owners.emplace(clip.get(), name);
+            EXPECT_TRUE(isNew) << name << " sounds like " << owner->second;
+        }
     }
 }
 

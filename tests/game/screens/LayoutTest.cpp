@@ -1,7 +1,9 @@
 #include <cstdlib>
 
+#include "engine/ui/Canvas.h"
 #include "game/screens/Screens.h"
 #include "meta/screens/InterfaceManager.h"
+#include "standins/Placeholders.h"
 
 namespace screens {
 namespace {
@@ -32,8 +34,15 @@ protected:
 
         const auto banner = engine::FindObject("BannerAd/Strip")->GetComponent<engine::RectTransform>();
         for (const auto& button : support::PressableButtons()) {
-            if (&button->GetRect() == banner.Get()) continue;
+            // The ads' own controls are the networks' to draw.
+            if (&button->GetRect() == banner.Get() || button->Object().GetComponentInParent<standins::PlaceholderAd>())
+                continue;
             EXPECT_GE(button->GetRect().WorldRect().min.y, banner->WorldRect().Max().y) << button->Object().Path();
+            // A thumb's height in the 1080 x 1920 layout, and a press that shows.
+            const float units = button->GetRect().WorldRect().size.y /
+                                button->Object().GetComponentInParent<engine::Canvas>()->RootCanvas().ScaleFactor();
+            EXPECT_GE(units, 129.5f) << button->Object().Path();
+            EXPECT_LE(button->PressedScale(), 0.98f) << button->Object().Path();
         }
         if (s_Shots) {
             game.Screenshot(fmt::format("{}/{}_{}x{}_{}.png", s_Shots, GetParam().language, GetParam().size.x,

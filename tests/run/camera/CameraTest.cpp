@@ -5,6 +5,8 @@
 #include "run/Stage.h"
 #include "run/camera/CameraManager.h"
 #include "run/camera/EnvironmentalChanger.h"
+#include "run/character/CharacterModel.h"
+#include "run/character/MoveLateral.h"
 #include "run/fever/FeverMode.h"
 
 namespace sablewing::QXJ {
@@ -26,18 +28,48 @@ TEST(Environment, ABonusLevelReturnsFromFeverToItsOwnColours) {
     EXPECT_EQ(CameraManager::Instance()->Camera().m_Background, colors.m_EnvironmentBonusColor);
 }
 
-TEST(Camera, KeepsTheWholeNeckAndTwoSecondsOfTrackInView) {
-    for (engine::Vec2i size : {engine::Vec2i(900, 1200), engine::Vec2i(900, 2100)}) {
-        Stage stage("", {.screenSize = size});
-        for (int rings : {0, 5, 15, 30, 45, 60}) {
-            stage.SetRings(rings);
-            stage.Run(2);
-            const Vec3 hat = stage.HeadObject().Position() + engine::UP;
-            for (Vec3 point : {Vec3(-2, 0, 0), Vec3(2, 0, 0), Vec3(-2, 0, 30), Vec3(2, 0, 30), hat}) {
-                const Vec2 at = Vec2(CameraManager::Instance()->Camera().WorldToScreenPoint(point)) / Vec2(size);
-                // The banner takes the foot of the screen, and the counters its top.
-                EXPECT_TRUE(at.x > 0 && at.x < 1 && at.y > 0.1f && at.y < 0.85f)
-                    << rings << ": " << at.x << ", " << at.y;
+/// Whether the neck, from its foot to the top of the head, stands in the sight line from the camera to the point.
+bool NeckHides(const Vec3& eye, const Vec3& foot, const Vec3& crown, const Vec3& point) {
+    constexpr float RADIUS = 0.4f;  // a ring's reach, and a little more
+    const Vec3 sight = glm::normalize(point - eye);
+    for (int step = 0; step <= 100; ++step) {
+        const Vec3 onNeck = glm::mix(foot, crown, step / 100.0f);
+        const float along = glm::dot(onNeck - eye, sight);
+        if (along > 0 && along < glm::distance(point, eye) && glm::distance(eye + sight * along, onNeck) < RADIUS) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The runner covers 15 units a second. From any lane, each lane must show from 0.8 s ahead, where the next choice of
+// lane is read, to two seconds ahead.
+TEST(Camera, KeepsTheWholeNeckAndTwoSecondsOfTrackInViewAndTheLanesClear) {
+    for (engine::Vec2i size : {engine::Vec2i(900, 1200), engine::Vec2i(900, 1600), engine::Vec2i(900, 2100)}) {
+        for (int rings : {1, 10, 20, 30, 45, 60}) {
+            Stage stage("", {.screenSize = size});
+            stage.Go();
+            for (float lane : {-2.0f, -1.5f, 0.0f, 1.5f, 2.0f}) {
+                stage.SetRings(rings);
+                stage.Runner().m_MoveLateral->SetTargetLateralPos(lane, 0.2f);
+                stage.Run(1.8f);
+                SCOPED_TRACE(fmt::format("{}x{}, {} rings, at {}", size.x, size.y, rings, lane));
+                const engine::Camera& camera = CameraManager::Instance()->Camera();
+                const Vec3 eye = camera.Object().Position();
+                const Vec3 foot = stage.Neck().m_NeckRoot->Position();
+                const Vec3 crown = stage.HeadObject().Position() + Vec3(0, 0.38f, 0);
+                const float z = stage.Feet().z;
+                for (Vec3 point : {foot, crown, Vec3(-2, 0, z + 30), Vec3(2, 0, z + 30), Vec3(-1.5f, 0, z + 7.5f),
+                                   Vec3(1.5f, 0, z + 7.5f)}) {
+                    const Vec2 at = Vec2(camera.WorldToScreenPoint(point)) / Vec2(size);
+                    // The banner takes the foot of the screen, and the counters its top.
+                    EXPECT_TRUE(at.x > 0 && at.x < 1 && at.y > 0.1f && at.y < 0.85f) << at.x << ", " << at.y;
+                }
+                for (float x : {-1.5f, 0.0f, 1.5f}) {
+                    for (float ahead = 12.0f; ahead <= 30; ahead += 0.5f) {
+                        EXPECT_FALSE(NeckHides(eye, foot, crown, {x, 0.5f, z + ahead})) << x << " at " << ahead;
+                    }
+                }
             }
         }
     }

@@ -7,7 +7,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
+#include "presentation/audio/AudioManager.h"
 #include "run/camera/CameraManager.h"
 #include "run/elements/PhysicTrigger.h"
 #include "run/finish/EndLevelSpeed.h"
@@ -18,6 +20,7 @@
 #include "run/finish/SizeComparer.h"
 #include "run/finish/SizeObjectiveAsset.h"
 #include "run/finish/SizeUI.h"
+#include "run/flow/AudioEvents.h"
 #include "run/flow/Library.h"
 #include "run/level/LevelManager.h"
 #include "standins/DeviceStandIns.h"
@@ -156,6 +159,29 @@ TEST(Finish, TheNeckOpensTheDoorsThatItReachesAndTheLastOneMultipliesIt) {
         EXPECT_EQ(game.Neck().RingCount(),
                   engine::FloorToInt((passed.empty() ? 1 : passed.back()) * std::min(rings, 30)));
     }
+}
+
+TEST(Finish, ADoorAnswersAtOnceWithMotionParticlesAndSound) {
+    FinishGame game(ORDINARY_LEVEL);
+    int passed = 0;
+    FinishDoor::OnTrigger.Subscribe(&game.session, [&](float, engine::Color) { ++passed; });
+    game.JumpToTheLine(20);
+    const auto particles = [] {
+        int count = 0;
+        for (const auto& system : engine::FindComponents<engine::ParticleSystem>()) count += system->ParticleCount();
+        return count;
+    };
+    int particlesBefore = 0, tweensBefore = 0;
+    ASSERT_TRUE(game.RunUntil([&] {
+        if (passed > 0) return true;
+        particlesBefore = particles();
+        tweensBefore = engine::tween::ActiveCount();
+        return false;
+    }));
+    game.Step(2);
+    EXPECT_TRUE(Tarnwell::Audio::AudioManager::IsPlaying(AudioEvents::MultiplierReached));
+    EXPECT_GT(particles(), particlesBefore);
+    EXPECT_GT(engine::tween::ActiveCount(), tweensBefore);
 }
 
 TEST(Finish, PassedDoorsAndTheEndOfTheLineActOnceHoweverOftenTheyAreTouched) {

@@ -21,6 +21,8 @@ public:
     bool LooksDisabled() const { return !m_Interactable && m_GreyWhenDisabled; }
     /// The factor by which it is drawn smaller just now.
     float DrawnScale() const;
+    /// The factor by which it is drawn smaller while held down.
+    float PressedScale() const { return m_PressedScale; }
 
     bool Takes(PointerEventType type) const override { return IsPressEvent(type); }
     void HandlePointerDown(const PointerEvent& event) override;
