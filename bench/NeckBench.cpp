@@ -1,10 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "common/RegisterShipped.h"
-#include "engine/host/Application.h"
+#include "ShippedGame.h"
 #include "engine/render/Graphics.h"
-#include "platform/headless/HeadlessHost.h"
-#include "player/Session.h"
 #include "run/character/CharacterModel.h"
 #include "run/character/CharacterNeckController.h"
 #include "run/flow/GameManager.h"
@@ -16,24 +13,20 @@ using namespace sablewing::QXJ;
 
 /// A frame of the shipped game, drawing aside, while runner and pet each sway this many rings.
 void FrameWithTwoNecks(benchmark::State& state) {
-    platform::HeadlessHost device;
-    engine::Application application(device.host, RegisterShipped);
-    application.SetDrawsFrames(false);
-    player::Session session(device, player::Style::idle, 1);
-    session.Boot(3);
+    ShippedGame game(3);
     Data::Current().CurrentSkinPetID = 0;
     GameManager::Instance()->InShop();
     GameManager::Instance()->InMenu();
 
     CharacterModel& runner = *CharacterModel::Instance();
     runner.CharacterNeckController().SetRingCount(static_cast<int>(state.range(0)), false, true, true);
-    for (int frame = 0; frame < 60; ++frame) application.RunFrame();
+    for (int frame = 0; frame < 60; ++frame) game.application.RunFrame();
     for (auto _ : state) {
         runner.Object().SetPosition({std::sin(engine::Time::Now() * 3), 0, 0});
-        application.RunFrame();
+        game.application.RunFrame();
     }
     // The draws of one frame, which must not grow with the ring count.
-    application.Draw();
+    game.application.Draw();
     state.counters["draw_calls"] = engine::graphics::Stats().drawCalls;
     state.counters["triangles"] = engine::graphics::Stats().triangles;
     state.counters["pet_rings"] = PetNeckController::Instance() ? PetNeckController::Instance()->RingCount() : -1;

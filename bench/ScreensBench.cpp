@@ -2,11 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "common/RegisterShipped.h"
-#include "engine/host/Application.h"
+#include "ShippedGame.h"
 #include "engine/render/Graphics.h"
-#include "platform/headless/HeadlessHost.h"
-#include "player/Session.h"
 #include "run/flow/GameManager.h"
 #include "run/flow/StateManager.h"
 
@@ -17,11 +14,7 @@ using namespace sablewing::QXJ;
 /// The draws of each screen that a player may open between runs, once its animations have settled.
 /// The scripted player opens few of them, so it cannot count them.
 void DrawCallsOfEachScreen(benchmark::State& state) {
-    platform::HeadlessHost device;
-    engine::Application application(device.host, RegisterShipped);
-    application.SetDrawsFrames(false);
-    player::Session session(device, player::Style::idle, 1);
-    session.Boot(3);
+    ShippedGame game(3);
 
     const std::pair<const char*, void (GameManager::*)()> screens[] = {
         {"menu", &GameManager::InMenu},
@@ -34,8 +27,8 @@ void DrawCallsOfEachScreen(benchmark::State& state) {
     for (auto _ : state) {
         for (const auto& [name, open] : screens) {
             (*GameManager::Instance().*open)();
-            for (int frame = 0; frame < 120; ++frame) application.RunFrame();
-            application.Draw();
+            for (int frame = 0; frame < 120; ++frame) game.application.RunFrame();
+            game.application.Draw();
             state.counters[name] = engine::graphics::Stats().drawCalls;
             reached += std::string(reached.empty() ? "" : " ") +
                        engine::EnumName(Brackenmill::GameTemplate::StateManager::Instance()->GetState());

@@ -11,6 +11,15 @@
 
 namespace gallery_test {
 
+using engine::FindObject;
+using engine::Key;
+using engine::Vec2;
+using engine::Vec3;
+using support::ShownTexts;
+using support::Tap;
+using support::TestApp;
+using testing::Contains;
+
 /// Gives a scene its main input, and expects its main effect.
 struct Demonstration {
     std::string_view scene;

@@ -5,7 +5,6 @@
 namespace gallery_test {
 namespace {
 
-using support::TestApp;
 using testing::IsEmpty;
 
 constexpr engine::Vec2i SCREEN{1080, 1920};

@@ -10,15 +10,6 @@
 namespace gallery_test {
 namespace {
 
-using engine::FindObject;
-using engine::Key;
-using engine::Vec2;
-using engine::Vec3;
-using support::ShownTexts;
-using support::Tap;
-using support::TestApp;
-using testing::Contains;
-
 Vec2 PixelOf(const Vec3& point) {
     return engine::Camera::Main()->WorldToScreenPoint(point);
 }

@@ -11,14 +11,6 @@
 namespace gallery_test {
 namespace {
 
-using engine::FindObject;
-using engine::Key;
-using engine::Vec2;
-using engine::Vec3;
-using support::ShownTexts;
-using support::Tap;
-using support::TestApp;
-using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
 

@@ -9,14 +9,6 @@
 namespace gallery_test {
 namespace {
 
-using engine::FindObject;
-using engine::Vec2;
-using engine::Vec3;
-using support::ShownTexts;
-using support::Tap;
-using support::TestApp;
-using testing::Contains;
-
 using Tarnwell::Templates::Core::BaseData;
 
 void TapAndSettle(TestApp& app, std::string_view button, float seconds = 0.4f) {
