@@ -200,7 +200,8 @@ void RenderSystem::DrawScene(const Camera& camera, const RenderTexture* target, 
 
 void RenderSystem::DrawOverlay() {
     const View view = PixelView(ScreenSize());
-    std::vector<const Renderer*> overlays;
+    std::vector<const Renderer*>& overlays = m_OverlayRenderers;
+    overlays.clear();
     for (const Renderer* renderer : m_Renderers) {
         if (renderer->m_IsOverlay) overlays.push_back(renderer);
     }

@@ -47,6 +47,7 @@ private:
     void BeginPass(const RenderTexture* target, const Rect& viewport);
 
     std::vector<Renderer*> m_Renderers;
+    std::vector<const Renderer*> m_OverlayRenderers;  ///< Kept between frames for its memory only.
     std::vector<Camera*> m_Cameras;
     std::vector<std::function<void(Overlay&)>> m_OverlaySources;
 

@@ -23,10 +23,24 @@ TEST_F(Scene, SpaceIsLeftHandedWithEulerOrderZXY) {
     ExpectNear(LookRotation({1, 1, 0}) * FORWARD, Normalized(Vec3{1, 1, 0}));
 }
 
+// Built for a processor with fused multiply-add, so that the compiler may fuse here if the build lets it. Every 64-bit
+// ARM processor has it; an x86 one may not.
+#if defined(__x86_64__)
+[[gnu::target("fma"), gnu::noinline]]
+#else
+[[gnu::noinline]]
+#endif
+float SquareLessItsRounding(float a, float square) {
+    return a * a - square;
+}
+
 TEST_F(Scene, FloatsAreNotFused) {
+#if defined(__x86_64__)
+    if (!__builtin_cpu_supports("fma")) GTEST_SKIP() << "this processor cannot fuse";
+#endif
     volatile float a = 1 + 0x1p-12f;
     volatile float square = a * a;
-    EXPECT_EQ(a * a - square, 0);
+    EXPECT_EQ(SquareLessItsRounding(a, square), 0);
 }
 
 TEST_F(Scene, ReparentingKeepsTheWorldPoseEvenUnderAMirror) {
