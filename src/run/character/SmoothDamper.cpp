@@ -70,7 +70,7 @@ void SmoothDamper::Measure(std::size_t first) {
     m_Velocities.resize(m_Followers.size());
     for (std::size_t i = first; i < m_Followers.size(); ++i) {
         m_LocalPositions[i] = (m_Followers[i]->Position() - root) * axis;
-        m_Velocities[i] = RingVelocity(0);
+        m_Velocities[i] = RingVelocity{};
     }
 }
 
@@ -116,24 +116,26 @@ void SmoothDamper::Carry(int begin, int end) {
 void SmoothDamper::Drag(int begin, int end) {
     const Vec3 origin = Object().Position();
     const glm::mat3 axes = glm::mat3_cast(Object().Rotation());
-    const std::array dampings{m_XDamping, m_YDamping, m_ZDamping};
     const float delta = engine::Time::Delta();
 
     Vec3 previous = m_Reverse ? origin + axes[1] * HANGING_POINT_HEIGHT : origin;
     for (int i = begin; i < end; ++i) {
         engine::SceneObject& follower = *m_Followers[i];
+        const Vec3 current = follower.Position();
+        const Vec3 target = origin + axes * m_LocalPositions[i];
 
-        // How far the follower lags behind its rest, along each of the root's axes.
-        const Vec3 rest = origin + axes * m_LocalPositions[i];
-        Vec3 lag = (follower.Position() - rest) * axes;
-        for (int axis = 0; axis < 3; ++axis) {
-            const Damping& damping = dampings[axis];
+        // Each part of the place, along one of the root's axes, is smoothed on its own with a world-space velocity,
+        // so a follower keeps its momentum while the root turns.
+        RingVelocity& velocity = m_Velocities[i];
+        const auto part = [&](const Vec3& axis, const Damping& damping, Vec3& speed) {
+            const Vec3 goal = axis * glm::dot(target, axis);
             const float time = damping.m_DampingFactor * (damping.m_MultiplierDampingFactor * (i - begin) + 1);
-            lag[axis] =
-                damping.DampingEnabled() ? engine::SmoothDamp(lag[axis], 0, m_Velocities[i][axis], time, delta) : 0;
-        }
+            const Vec3 smoothed = engine::SmoothDamp(axis * glm::dot(current, axis), goal, speed, time, delta);
+            return damping.DampingEnabled() ? smoothed : goal;
+        };
+        const Vec3 position = part(axes[0], m_XDamping, velocity.x) + part(axes[1], m_YDamping, velocity.y) +
+                              part(axes[2], m_ZDamping, velocity.z);
 
-        const Vec3 position = rest + axes * lag;
         const Vec3 up = engine::Normalized(m_Reverse ? previous - position : position - previous);
         follower.SetPosition(position);
         follower.SetRotation(engine::LookRotation(glm::cross(axes[0], up), up));

@@ -50,8 +50,12 @@ public:
     bool m_IsNeckVertical = true;  ///< Otherwise the column lies along z.
 
 private:
-    /// A follower's speed along the root's right, up and forward.
-    using RingVelocity = engine::Vec3;
+    /// A follower's world-space velocities, one for each of the root's right, up and forward parts of its place.
+    struct RingVelocity {
+        engine::Vec3 x{0};
+        engine::Vec3 y{0};
+        engine::Vec3 z{0};
+    };
 
     void HandleCreate() override;
     void FixedUpdate() override { AutoUpdate(UpdateType::FixedStep); }

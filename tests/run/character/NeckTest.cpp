@@ -184,5 +184,36 @@ children:
     EXPECT_FLOAT_EQ(chain.m_Followers[2]->Position().z, 2);
 }
 
+TEST(SmoothDamper, AFollowerKeepsItsWorldSpeedWhileTheRootTurns) {
+    support::TestApp app(RegisterShipped);
+    auto& scene = app.Spawn(R"(
+children:
+  - name: Root
+    SmoothDamper:
+      {m_AutoInitialize: true, m_AutoUpdate: true, m_UseNeckControllerInstance: false, m_Followers: [/Link],
+       m_XDamping: {m_UseDamping: true, m_DampingFactor: 0.2}}
+  - {name: Link, position: [0, 1, 0]}
+)");
+    SmoothDamper& chain = *scene.GetComponentInChildren<SmoothDamper>();
+    engine::SceneObject& link = *chain.m_Followers[0];
+    const float delta = 1 / 60.0f;
+    chain.Object().SetPosition({1, 0, 0});
+    app.Step();
+    Vec3 velocity{0};
+    EXPECT_NEAR(link.Position().x, engine::SmoothDamp(Vec3(0), Vec3(1, 0, 0), velocity, 0.2f, delta).x, 1e-5);
+
+    // A quarter turn puts the old sway across the root's forward axis, which is not damped: the sway itself goes on
+    // along the world's x, rather than snapping to the rest.
+    chain.Object().SetRotation(engine::FromEuler({0, 90, 0}));
+    app.Step();
+    const float drift = engine::SmoothDamp(Vec3(0), Vec3(0), velocity, 0.2f, delta).x;
+    EXPECT_GT(drift, 0.01f);
+    EXPECT_NEAR(link.Position().x, 1 + drift, 1e-5);
+    EXPECT_NEAR(link.Position().z, 0, 1e-5);
+
+    app.Run(3);
+    EXPECT_NEAR(glm::distance(link.Position(), Vec3(1, 1, 0)), 0, 1e-3);
+}
+
 }  // namespace
 }  // namespace sablewing::QXJ
