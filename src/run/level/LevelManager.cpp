@@ -83,13 +83,14 @@ void LevelManager::CreateLevel() {
     if (handMade.size() < seed) {
         m_Level = (InBonusLevel(false) ? m_LevelBonusCreator : m_LevelMainCreator)->CreateNewLevel();
         m_Level->SetParent(m_Parent);
+        m_LevelInfo = m_Level->GetComponent<LevelInfo>();
+        m_LevelInfo->ComputeTotalRightRingCount();
     } else {
+        // A hand-made level keeps the count that it was authored with.
         m_Level = engine::Instantiate(
             GetLevel(), {.parent = m_Parent, .position = Object().Position(), .rotation = engine::Quat()});
+        m_LevelInfo = m_Level->GetComponent<LevelInfo>();
     }
-    m_LevelInfo = m_Level->GetComponent<LevelInfo>();
-    // A hand-made level lists no bricks here, and so keeps its authored count.
-    m_LevelInfo->ComputeTotalRightRingCount();
     OnInstanciateLevel.Raise();
 }
 
