@@ -7,6 +7,7 @@
 #include "run/character/SmoothDamper.h"
 #include "run/elements/ColorChangerTrigger.h"
 #include "run/fever/FeverMode.h"
+#include "run/skins/InGameCharacterSkin.h"
 
 namespace sablewing::QXJ {
 namespace {
@@ -101,24 +102,41 @@ TEST(Neck, RingsComeBackFromThePoolReadyForAWave) {
     EXPECT_TRUE(Stage::IsWhole(stage.Neck()));
 }
 
-TEST(Neck, GatesRepaintItExceptInFeverWhichEndsInTheNewColour) {
+TEST(Neck, GatesRepaintItAndTheRunnerOutsideFeverWhoseEndRepaintsOnlyTheRings) {
     Stage stage;
-    const auto worn = [&] {
-        return std::set{stage.Neck().RingNecks()[2]->m_Renderers[0]->SharedMaterial(),
-                        stage.HeadObject().Find("Face")->GetComponent<engine::Renderer>()->SharedMaterial()};
-    };
     const Library& library = *Library::Instance();
+    CharacterSkin& skin = stage.Runner().InGameCharacterSkin();
+    const auto colored = std::ranges::find_if(library.m_CharacterSkins, [&](const auto& body) {
+        skin.InitializeCharacterSkin(*body);
+        return skin.m_HelmetRoot->GetComponentInChildren<engine::MeshRenderer>()->SharedMaterials().at(0) ==
+               library.GetMaterialByGameplayColor(stage.Runner().Color());
+    });
+    ASSERT_NE(colored, library.m_CharacterSkins.end());
+    stage.Step();
+
+    const auto ring = [&] { return stage.Neck().RingNecks()[2]->m_Renderers[0]->SharedMaterial(); };
+    const auto runner = [&] {
+        return std::set{stage.HeadObject().Find("Face")->GetComponent<engine::Renderer>()->SharedMaterial(),
+                        skin.m_HelmetRoot->GetComponentInChildren<engine::MeshRenderer>()->SharedMaterials().at(0)};
+    };
     ColorChangerTrigger::OnColorChangerIsTrigger.Raise(GameplayColors::Yellow, false);
-    EXPECT_EQ(worn(), std::set{library.m_GameplayMaterials[2]});
+    EXPECT_EQ(ring(), library.m_GameplayMaterials[2]);
+    EXPECT_EQ(runner(), std::set{library.m_GameplayMaterials[2]});
 
     stage.Runner().FeverMode().StartFeverMode();
     ColorChangerTrigger::OnColorChangerIsTrigger.Raise(GameplayColors::Red, true);
-    EXPECT_EQ(worn(), std::set{library.m_FeverMaterial});
+    EXPECT_EQ(ring(), library.m_FeverMaterial);
+    EXPECT_EQ(runner(), std::set{library.m_GameplayMaterials[2]});
     EXPECT_FALSE(stage.Neck().TryRemoveRingNeck(3, true));
     EXPECT_EQ(stage.Neck().RingCount(), 5);
 
     stage.Runner().FeverMode().StopFeverMode();
-    EXPECT_EQ(worn(), std::set{library.m_GameplayMaterials[0]});
+    EXPECT_EQ(ring(), library.m_GameplayMaterials[0]);
+    EXPECT_EQ(runner(), std::set{library.m_GameplayMaterials[2]});
+
+    ColorChangerTrigger::OnColorChangerIsTrigger.Raise(GameplayColors::Green, false);
+    EXPECT_EQ(ring(), library.m_GameplayMaterials[1]);
+    EXPECT_EQ(runner(), std::set{library.m_GameplayMaterials[1]});
 }
 
 TEST(Neck, IsWholeAfterEveryChangeInRealLevels) {
