@@ -1,6 +1,5 @@
 #include "run/character/Zipline.h"
 
-#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
@@ -23,7 +22,6 @@ void Zipline::Describe(engine::TypeInfo<Zipline>& type) {
     type.Field("m_MoveToExitDuration", &Zipline::m_MoveToExitDuration);
     type.Field("m_LimitRotationAngle", &Zipline::m_LimitRotationAngle);
     type.Field("m_MoveFactor", &Zipline::m_MoveFactor);
-    type.Field("m_ReferenceHeight", &Zipline::m_ReferenceHeight);
 }
 
 void Zipline::HandleCreate() {
@@ -49,9 +47,7 @@ void Zipline::MoveEnterFinished() {
 }
 
 void Zipline::Move(engine::Vec2 delta) {
-    const float pixelScale = m_ReferenceHeight > 0 ? m_ReferenceHeight / std::max(engine::Screen::Height(), 1) : 1;
-    m_TargetAngle =
-        engine::Clamp(m_TargetAngle + delta.x * pixelScale / m_MoveFactor, -m_LimitRotationAngle, m_LimitRotationAngle);
+    m_TargetAngle = engine::Clamp(m_TargetAngle + delta.x / m_MoveFactor, -m_LimitRotationAngle, m_LimitRotationAngle);
     m_TargetRotation = engine::AngleAxis(m_TargetAngle, m_Anchor->Parent()->Forward());
 }
 

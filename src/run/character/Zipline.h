@@ -34,8 +34,7 @@ public:
     float m_MoveDuration = 0;
     float m_MoveToExitDuration = 0;
     float m_LimitRotationAngle = 0;  ///< Degrees either way.
-    float m_MoveFactor = 1;          ///< Pixels of drag to a degree,
-    float m_ReferenceHeight = 0;     ///< on a screen this high; 0 takes pixels as they come.
+    float m_MoveFactor = 1;          ///< Pixels of drag to a degree.
 
 private:
     void HandleCreate() override;

@@ -140,5 +140,28 @@ TEST(Zipline, CarriesTheRunnerAcrossOnceWhateverHappensOnTheWay) {
     EXPECT_EQ(CameraManager::Instance()->Camera().Object().Parent().Get(), &CameraManager::Instance()->Object());
 }
 
+TEST(Zipline, TiltsByTheDragInPixelsWhateverTheScreen) {
+    for (const engine::Vec2i& screen : {engine::Vec2i{1080, 1920}, {540, 960}}) {
+        SCOPED_TRACE(screen.y);
+        Stage stage(ZIPLINE, {.screenSize = screen});
+        Zipline& zipline = *engine::FindComponent<Zipline>();
+        const float limit = zipline.m_LimitRotationAngle;
+        const auto tiltAfter = [&](float drag) {
+            zipline.Move({drag, 0});
+            stage.Step();
+            return engine::Repeat(zipline.m_Anchor->Parent()->EulerAngles().z + 180, 360) - 180;
+        };
+        stage.Go();
+        ASSERT_TRUE(stage.RunTo(26));
+        zipline.m_TriggerEnter->TriggerEnter.Raise(*stage.Runner().m_CapsuleCollider);
+        stage.Run(0.6f);
+
+        EXPECT_NEAR(tiltAfter(zipline.m_MoveFactor * 3), 3, 0.01f);
+        EXPECT_NEAR(tiltAfter(-zipline.m_MoveFactor * 5), -2, 0.01f);
+        EXPECT_NEAR(tiltAfter(zipline.m_MoveFactor * (limit + 40)), limit, 0.01f);
+        EXPECT_NEAR(tiltAfter(-zipline.m_MoveFactor), limit - 1, 0.01f);
+    }
+}
+
 }  // namespace
 }  // namespace sablewing::QXJ

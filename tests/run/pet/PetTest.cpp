@@ -15,6 +15,7 @@ TEST(Pet, MirrorsTheRunnersNeck) {
     stage.Saved().CurrentSkinPetID = 1;
     stage.Retry();
     stage.Go();
+    // A change of nothing, as at a finish passed without a door, leaves the pet's rings where they are.
     for (int change : {4, -2, 0, 120, -200, 3}) {
         SCOPED_TRACE(change);
         if (change >= 0) {
