@@ -193,6 +193,9 @@ TEST_F(JoysticksTest, TheStretchableOneReachesForTheFingerAndShrinksAway) {
     StretchableJoystick& joystick = *engine::FindComponent<StretchableJoystick>();
     engine::Image& drop = *joystick.Object().GetComponentInChildren<engine::Image>();
     constexpr float WIDTH = 110;
+    const auto middle = [](const engine::Rect& area) { return area.min + area.size * 0.5f; };
+    EXPECT_LT(glm::distance(middle(drop.GetRect().WorldRect()), middle(joystick.GetRect().WorldRect())), 0.01f)
+        << "before a press, it waits unstretched with its disc on its anchor";
 
     app.Press({100, 200});
     app.MoveTo({100 + WIDTH * 1.5f, 200});
@@ -206,8 +209,10 @@ TEST_F(JoysticksTest, TheStretchableOneReachesForTheFingerAndShrinksAway) {
     app.Run(0.6f);
     EXPECT_FALSE(drop.Enabled());
 
+    // Unstretched, it rests over the last press, hidden: nor does a tap leave it behind.
     app.Tap({300, 300});
-    EXPECT_FALSE(drop.Enabled()) << "nor does a tap leave it behind";
+    EXPECT_FALSE(drop.Enabled());
+    EXPECT_LT(glm::distance(drop.GetRect().WorldRect().min, Vec2(300, 300) - WIDTH / 2), 0.01f);
 }
 
 }  // namespace

@@ -48,14 +48,15 @@ void StretchableJoystick::ForceHide() {
 void StretchableJoystick::Update() {
     if (!m_Material) return;  // It failed to start, and said so.
     m_Material->SetFloat(SHADER_RATIO_PROPERTYID, _Height() / _Width());
-    if (m_IsDragging) {
-        const Vec2 back = -m_Joystick->Object().Up();
-        m_Joystick->SetAnchoredPosition(m_AnchorPosition + back * _Width() * m_UnstretchedRatio);
-    } else {
-        // Also when it was never stretched, so that a tap leaves nothing behind.
+    if (!m_IsDragging && _Height() != _Width()) {
         SetHeight(engine::Lerp(_Height(), _Width(), engine::Time::Delta() * SHRINK_RATE));
         if (_Height() - _Width() <= HIDING_STRETCH) m_Image->SetEnabled(false);
+        return;
     }
+    // Let go without a stretch, as after a tap: nothing is left behind.
+    if (!m_IsDragging) m_Image->SetEnabled(false);
+    const Vec2 back = -m_Joystick->Object().Up();
+    m_Joystick->SetAnchoredPosition(m_AnchorPosition + back * _Width() * m_UnstretchedRatio);
 }
 
 Vec2 StretchableJoystick::ToAnchoredPosition(Vec2 pixelPosition) const {
