@@ -106,14 +106,15 @@ public:
     bool Contains(const Pair& pair) const { return ContainsKey(pair.first) && dict.At(pair.first) == pair.second; }
     bool Remove(const Pair& pair) { return Contains(pair) && Remove(pair.first); }
 
+    /// An empty span is an array all the same: it takes an empty map.
     void CopyTo(std::span<Pair> array, int arrayIndex) const {
-        if (!array.data()) throw std::invalid_argument("The array cannot be null.");
         if (arrayIndex < 0) throw std::out_of_range("The starting array index cannot be negative.");
         if (std::ssize(array) - arrayIndex < Count()) {
             throw std::invalid_argument("The destination array has fewer elements than the collection.");
         }
         std::copy(begin(), end(), array.begin() + arrayIndex);
     }
+    void CopyTo(std::nullptr_t, int) const { throw std::invalid_argument("The array cannot be null."); }
 
     auto begin() const { return dict.begin(); }
     auto end() const { return dict.end(); }

@@ -5,6 +5,7 @@
 #include "core/collections/SerializableDictionaryV1.h"
 #include "core/collections/SerializableDictionaryV2.h"
 #include "support/TestApp.h"
+#include "support/Throws.h"
 
 namespace Tarnwell {
 namespace {
@@ -80,6 +81,18 @@ TEST_F(CollectionsTest, TheSecondGenerationKeepsItsListInStepEvenAfterACollision
     EXPECT_THROW(map.CopyTo(array, 2), std::invalid_argument);
     map.CopyTo(array, 1);
     EXPECT_THAT(array, ElementsAre(Pair(0, 0), Pair(2, 'b'), Pair(3, 'z'), Pair(4, 'e')));
+}
+
+TEST_F(CollectionsTest, TheSecondGenerationCopiesIntoAnyArrayThatIsThereAndLongEnough) {
+    const V2::SerializableDictionary<int, char> empty;
+    const V2::SerializableDictionary<int, char> full({{1, 'a'}});
+    std::vector<std::pair<int, char>> none;
+    EXPECT_NO_THROW(empty.CopyTo(none, 0));
+    EXPECT_EQ(support::MessageThrownBy([&] { full.CopyTo(none, 0); }),
+              "The destination array has fewer elements than the collection.");
+    EXPECT_EQ(support::MessageThrownBy([&] { empty.CopyTo(none, -1); }),
+              "The starting array index cannot be negative.");
+    EXPECT_EQ(support::MessageThrownBy([&] { empty.CopyTo(nullptr, -1); }), "The array cannot be null.");
 }
 
 TEST_F(CollectionsTest, KernelsAreNotFlippedAndGiveZeroAtTheEdges) {
