@@ -255,6 +255,25 @@ TEST(Finish, TheRunnerStopsInViewAfterTheLastMonumentThatItOutgrows) {
     }
 }
 
+TEST(Finish, ARowOfOneMonumentIsWalkedLikeAnyOther) {
+    for (const auto& [rings, reached] : {std::pair{1, -1}, {200, 0}}) {
+        SCOPED_TRACE(rings);
+        FinishGame game(ORDINARY_LEVEL);
+        game.ReplaceLevels(
+            "base: templates/game/level\n"
+            "overrides: {End/Monuments: {SizeComparer: {m_SizeObjectives: [assets/monuments/hut]}}}",
+            10);
+        GameManager::Instance()->InMenu();
+        game.Run(0.1f);
+        ASSERT_EQ(FindComponent<SizeComparer>(engine::Search::IncludeInactive)->SizeObjectives().size(), 1u);
+        game.JumpToTheMonuments(rings);
+        game.PlayUntil(State::WIN);
+        EXPECT_EQ(game.Saved().SizeObjectiveReached, reached);
+        // The doors want more monuments to aim at, and say so; the walk itself goes as ever.
+        EXPECT_THAT(game.TakeErrors(), ElementsAre(testing::HasSubstr("no target height")));
+    }
+}
+
 TEST(Finish, MonumentsStayUnlockedAndAreReportedOnce) {
     FinishGame game(ORDINARY_LEVEL);
     const float runFog = engine::RenderSettings::Current().fogEnd;
