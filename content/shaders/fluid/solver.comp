@@ -101,5 +101,11 @@ uniform highp sampler2D B2_in;
 uniform highp sampler2D X2_in;
 layout(binding = 0, rgba16f) writeonly uniform image2D X2_out;
 
-void main() { imageStore(X2_out, Cell(), vec4((SumOfNeighbours(X2_in) + Alpha * Here(B2_in)) / Beta, 0.0, 1.0)); }
+// The same as (neighbours + Alpha b) / Beta, written so that an infinite Alpha, a step without time or viscosity, keeps
+// b. Alpha is not a number when the cell size has faded to 0 as well; that step keeps b too.
+void main() {
+    vec2 b = Here(B2_in);
+    vec2 spread = isnan(Beta) ? vec2(0.0) : (SumOfNeighbours(X2_in) - 4.0 * b) / Beta;
+    imageStore(X2_out, Cell(), vec4(b + spread, 0.0, 1.0));
+}
 #endif

@@ -14,8 +14,9 @@ using Tarnwell::Controls::SimpleGameControls;
 
 namespace {
 
-constexpr engine::Color PRESS_GREEN = engine::Color::FromHex(0x12C2A0);
-constexpr engine::Color RELEASE_RED = engine::Color::FromHex(0xE0233F);
+// Plain green and red, apart from the gameplay colours.
+constexpr engine::Color PRESS_GREEN{0, 1, 0, 1};
+constexpr engine::Color RELEASE_RED{1, 0, 0, 1};
 constexpr float MOVE_MARKER_SCALE = 0.2f;
 constexpr float FADE_SECONDS = 1;
 

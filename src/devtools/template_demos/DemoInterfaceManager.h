@@ -4,7 +4,7 @@
 
 namespace Tarnwell::FortuneWheel {
 
-/// Shows the wheel, and the coin counter if there is one, at every change of state.
+/// Shows the wheel at every change of state.
 class DemoInterfaceManager final : public Templates::Core::BaseInterfaceManager {
 public:
     static void Describe(engine::TypeInfo<DemoInterfaceManager>& type) {
@@ -13,10 +13,7 @@ public:
     }
 
 private:
-    void Load(Templates::Core::State) override {
-        m_CanvasFortuneWheel->Show();
-        if (m_CNV_COINS) m_CNV_COINS->Show();
-    }
+    void Load(Templates::Core::State) override { m_CanvasFortuneWheel->Show(); }
 
     engine::Ref<CanvasFortuneWheel> m_CanvasFortuneWheel;
 };

@@ -12,12 +12,18 @@ namespace {
 
 using engine::Vec3;
 
-/// One step will do up to a radian of the swing, as long as it takes away no more velocity than there is. Beyond that
-/// the steps keep to half the limit, since near it the jelly only creeps back.
-int StableStepCount(float seconds, float bounceSpeed, float stiffness) {
-    constexpr float LIMIT_WITH_ROUNDING = 1.001f;
+/// Whether one step of this length leaves the springs stable: its velocity factor must not turn negative, and the
+/// spring must not overshoot by more than the damping takes back.
+bool OneStepHolds(float seconds, float bounceSpeed, float stiffness) {
+    const float kept = 1 - stiffness * seconds;
+    return kept >= 0 && kept * bounceSpeed * seconds * seconds < 2 * (1 + kept);
+}
+
+/// A frame too long for one step is cut into steps of half a radian of the swing, where the jelly only creeps back.
+int StepCount(float seconds, float bounceSpeed, float stiffness) {
+    if (OneStepHolds(seconds, bounceSpeed, stiffness)) return 1;
     const float load = seconds * std::max(std::sqrt(std::max(bounceSpeed, 0.0f)), stiffness);
-    return load > LIMIT_WITH_ROUNDING ? engine::CeilToInt(2 * load) : 1;
+    return std::max(engine::CeilToInt(2 * load), 1);
 }
 
 }  // namespace
@@ -58,7 +64,7 @@ void Jellyfier::GetVertices() {
 
 void Jellyfier::UpdateVertices() {
     if (jellyVertices.empty()) return;
-    const int steps = StableStepCount(engine::Time::Delta(), bounceSpeed, stiffness);
+    const int steps = StepCount(engine::Time::Delta(), bounceSpeed, stiffness);
     const float dt = engine::Time::Delta() / static_cast<float>(steps);
     for (JellyVertex& vertex : jellyVertices) {
         for (int step = 0; step < steps; ++step) {

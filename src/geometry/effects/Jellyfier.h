@@ -40,7 +40,7 @@ public:
     void ApplyPressureToPoint(const engine::Vec3& point, float pressure);
     /// Takes the mesh as it is now for the shape at rest. Runs before the first frame.
     void GetVertices();
-    /// Runs every frame: one step, or several when the frame is too long for the springs to stay stable.
+    /// Runs every frame: one step, or several when one step so long would let the springs swing ever wider.
     void UpdateVertices();
 
     float GetBounceSpeed() const { return bounceSpeed; }

@@ -87,13 +87,13 @@ void NSFluids::InjectDyeAt(const Vec2& pos) {
 }
 
 void NSFluids::ManualUpdate() {
-    // Diffusion divides by the time, and what is not a number never leaves the field again.
-    if (const float dt = engine::Time::Delta(); dt > 0 && m_ComputeShaderSheet) {
+    if (m_ComputeShaderSheet) {
+        const float dt = engine::Time::Delta();
         m_ComputeShaderSheet->SetFloat("Time", engine::Time::Now());
         m_ComputeShaderSheet->SetFloat("DeltaTime", dt);
         EaseValues(dt);
         AdvectVelocity();
-        if (m_Viscosity > 0) Diffuse(dt);
+        Diffuse(dt);
         AddForce(dt);
         Project();
         MoveDye(dt);
@@ -121,6 +121,7 @@ void NSFluids::AdvectVelocity() {
 }
 
 void NSFluids::Diffuse(float dt) {
+    // Without time or viscosity this is infinite, or not a number; the solver then leaves the velocity as it is.
     const float alpha = m_DxSquared / (dt * m_Viscosity);
     m_ComputeShaderSheet->SetFloat("Alpha", alpha);
     m_ComputeShaderSheet->SetFloat("Beta", alpha + 4);

@@ -37,7 +37,7 @@ public:
 
     /// Adds dye and a push in the next step. `pos` runs from -0.5 to 0.5 across the surface.
     void InjectDyeAt(const engine::Vec2& pos);
-    /// One step of this frame's length. Nothing moves while game time stands still.
+    /// One step of this frame's length. While game time stands still, the step moves nothing.
     void ManualUpdate();
 
     void Apply(const engine::RenderTexture& source, engine::RenderTexture& target) override;

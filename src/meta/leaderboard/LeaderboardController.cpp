@@ -135,12 +135,13 @@ void LeaderboardController::MovePlayerTile(engine::SceneObject& parent, const en
     tween::Scale(tile, scale, LIFT_TIME);
 }
 
-/// Only the rivals above count: one that was passed stays passed.
+/// The weakest rival that still has more points; the higher one in the list on a tie.
 void LeaderboardController::CheckStartTilesScore() {
-    const auto target = std::find_if(m_TilePool.rbegin(), m_TilePool.rend(), [&](const auto& rival) {
-        return rival->RankPosition() < m_TilePlayer->RankPosition() && rival->Score() > m_TargetScore;
-    });
-    if (target != m_TilePool.rend()) SetEndPlayerRank((*target)->RankPosition());
+    const TileDisplayer* target = nullptr;
+    for (const auto& rival : m_TilePool) {
+        if (rival->Score() > m_TargetScore && (!target || rival->Score() < target->Score())) target = &*rival;
+    }
+    if (target) SetEndPlayerRank(target->RankPosition());
 }
 
 void LeaderboardController::SetEndPlayerRank(int targetRank) {
@@ -217,6 +218,8 @@ void LeaderboardController::PassLowestTile() {
 
 /// Just below the rival of rank `target`; 0 makes the player first.
 void LeaderboardController::ReInsertPlayerTileInLeaderboard(int target) {
+    // Listeners hear of the end before the player's rank changes.
+    OnTransitionFinished.Raise();
     m_OnRankUpdate = false;
     MovePlayerTile(*m_TilesParent, engine::ONE);
 
@@ -240,7 +243,6 @@ void LeaderboardController::ReInsertPlayerTileInLeaderboard(int target) {
     m_TilePlayer->SetRank(target + 1);
     m_LeaderboardInterface->SetRank(target + 1);
     UpdateRankUpSession(target + 1);
-    OnTransitionFinished.Raise();
 }
 
 void LeaderboardController::UpdateRankUpSession(int newRank) {

@@ -22,6 +22,12 @@ void ProgressBar::Describe(engine::TypeInfo<ProgressBar>& type) {
 void ProgressBar::Start() {
     StateManager::Instance()->UpdateStateChange.Subscribe(this, &ProgressBar::StateManager_UpdateStateChange);
     FinishLineBehaviour::OnFinishLineReached.Subscribe(this, &ProgressBar::Hide);
+    StartRoutine(Co_ShowLevelSoon());
+}
+
+/// By then the record of the run to come is in place.
+engine::Routine ProgressBar::Co_ShowLevelSoon() {
+    co_await engine::Seconds(FIRST_LABEL_DELAY);
     ShowLevel();
 }
 

@@ -21,8 +21,11 @@ private:
     void Start() override;
     void Update() override;
     void StateManager_UpdateStateChange(State state);
+    engine::Routine Co_ShowLevelSoon();
     void ShowLevel();
     void Hide();
+
+    static constexpr float FIRST_LABEL_DELAY = 0.2f;  ///< Seconds.
 
     engine::Ref<engine::Label> m_LevelIndicator;
     engine::Ref<engine::Image> m_GaugeImage;

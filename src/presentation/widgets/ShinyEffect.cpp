@@ -39,7 +39,8 @@ void ShinyEffect::HandleCreate() {
 
 void ShinyEffect::StopSweep() {
     tween::Kill(GetID());
-    m_Routine.Stop();
+    // A trigger moment past the end of its sweep may still be pending beside the running sweep's.
+    StopAllRoutines();
 }
 
 std::string ShinyEffect::GetID() const {
@@ -47,21 +48,17 @@ std::string ShinyEffect::GetID() const {
 }
 
 void ShinyEffect::UpdateShiny() {
-    StopSweep();
+    tween::Kill(GetID());
     m_HasTriggered = false;
     m_EffectObject->SetLocalPosition({-m_SpanX / 2, 0, 0});
     tween::LocalMove(*m_EffectObject, {m_SpanX / 2, 0, 0}, m_Duration)
         .Eased(m_Curve)
         .Delayed(m_Delay)
         .Named(GetID())
-        .WhenCompleted([this] { FinishSweep(); });
+        .WhenCompleted([this] {
+            if (IsActiveAndEnabled()) UpdateShiny();
+        });
     m_Routine = StartRoutine(Co_Trigger());
-}
-
-void ShinyEffect::FinishSweep() {
-    // A trigger moment at the very end may be due only later in this frame, when the next sweep has begun.
-    Trigger();
-    if (IsActiveAndEnabled()) UpdateShiny();
 }
 
 engine::Routine ShinyEffect::Co_Trigger() {

@@ -19,7 +19,8 @@ class ShinyEffect final : public engine::UiComponent {
 public:
     static void Describe(engine::TypeInfo<ShinyEffect>& type);
 
-    /// Starts a sweep, in place of the one that is running.
+    /// Starts a sweep, in place of the one that is running. A trigger moment still due from that one comes all the
+    /// same.
     void UpdateShiny();
     /// The id of the sweep's tween.
     std::string GetID() const;
@@ -33,7 +34,6 @@ private:
     void HandleDisable() override { StopSweep(); }
 
     void StopSweep();
-    void FinishSweep();
     engine::Routine Co_Trigger();
     void Trigger();
 
@@ -44,9 +44,9 @@ private:
     engine::Color m_SpriteColor = engine::WHITE;
     float m_SpriteAlpha = 1;
     float m_SpriteRotation = 0;   ///< Degrees.
-    float m_EndEventTrigger = 1;  ///< The trigger moment, as a share of the sweep; at the latest its end.
+    float m_EndEventTrigger = 1;  ///< The trigger moment, as a share of the sweep; past 1 it falls in the next one.
 
-    engine::RoutineHandle m_Routine;
+    engine::RoutineHandle m_Routine;  ///< The latest sweep's trigger.
     engine::Ref<engine::SceneObject> m_EffectObject;
     float m_SpanX = 0;
     bool m_HasTriggered = false;

@@ -1,10 +1,8 @@
 #include "services/adapters/FirebaseAnalytics.h"
 
 #include "engine/host/System.h"
-#include "services/consent/GDPR.h"
 #include "services/sdk/Firebase.h"
 #include "services/sdk/Mediation.h"
-#include "services/toolkit/MobileToolkitProfile.h"
 
 namespace Tarnwell::TWFirebase {
 namespace {
@@ -25,12 +23,6 @@ Parameter ToParameter(const std::string& name, const T& value) {
     } else {
         return {name, value};
     }
-}
-
-/// Impressions bypass the hub, so the answer must not depend on it.
-void ApplyStoredConsent() {
-    const auto& profile = MobileToolkit::Common::MobileToolkitProfile::Instance();
-    if (profile.HasAnswered()) Sdk().SetAnalyticsCollectionEnabled(profile.AnalyticsConsent());
 }
 
 void OnAdRevenuePaidEvent(const std::string&, const sdk::AdInfo& adInfo) {
@@ -57,11 +49,6 @@ void FirebaseAnalytics::Send(const std::string& eventName, const sdk::EventData&
             std::visit([&](const auto& value) { return ToParameter(entry.first, value); }, entry.second));
     }
     Sdk().LogEvent(eventName, parameters);
-}
-
-void FirebaseFlintmoorMAX::HandleCreate() {
-    ApplyStoredConsent();
-    MobileToolkit::GDPR::OnConsentChanged.Subscribe(this, &ApplyStoredConsent);
 }
 
 void FirebaseFlintmoorMAX::Start() {

@@ -21,7 +21,6 @@ public:
     std::string GetName() const override { return "FirebaseFlintmoor"; }
 
 private:
-    void HandleCreate() override;
     void Start() override;
 };
 

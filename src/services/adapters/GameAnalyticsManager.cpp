@@ -4,9 +4,7 @@
 #include "engine/text/Strings.h"
 #include "services/analytics/RemoteSettings.h"
 #include "services/analytics/TWAnalytics.h"
-#include "services/consent/GDPR.h"
 #include "services/sdk/GameAnalytics.h"
-#include "services/toolkit/MobileToolkitProfile.h"
 
 namespace Tarnwell::Analytics::GameAnalytics {
 namespace {
@@ -21,13 +19,6 @@ constexpr std::size_t MAX_PHASE_PARTS = 2;
 
 sdk::GameAnalytics& Sdk() {
     return engine::Service<sdk::GameAnalytics>();
-}
-
-/// The game also calls the service directly, so the answer must reach it without the hub, which has no back-ends in a
-/// development build that sends nothing.
-void ApplyStoredConsent() {
-    const auto& profile = MobileToolkit::Common::MobileToolkitProfile::Instance();
-    if (profile.HasAnswered()) Sdk().SetEnabledEventSubmission(profile.AnalyticsConsent());
 }
 
 void LogAd(AdAction action, AdType type, const std::string& placement, const std::string& network = {}) {
@@ -89,8 +80,6 @@ void GameAnalyticsRemote::Initialize() {
 engine::Routine GameAnalyticsManager::Instantiate(engine::Ref<engine::SceneObject> platformObject) {
     Sdk().AttachTo(*platformObject);
     Sdk().StopSpecialEvents();
-    ApplyStoredConsent();
-    MobileToolkit::GDPR::OnConsentChanged.Subscribe(this, &ApplyStoredConsent);
     Sdk().Initialize();
     Sdk().SubscribeMediationImpressions();
     GameAnalyticsRemote::Initialize();

@@ -4,6 +4,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/TextField.h"
 #include "presentation/audio/AudioManager.h"
@@ -60,6 +61,16 @@ void UseInputRecorder(TestApp& app) {
     app.Drag({200, 1000}, {900, 1200});
     const int markers = CountNamed("Marker");
     EXPECT_GT(markers, 5);
+    // Green where the finger came down, red where it left.
+    const auto tint = [](const engine::SceneObject* marker) {
+        return Vec3(marker->GetComponent<engine::SpriteRenderer>()->GetColor().ToVec4());
+    };
+    std::vector<const engine::SceneObject*> trail;
+    for (const auto* object : engine::RootObjects()) {
+        if (object->Name().starts_with("Marker")) trail.push_back(object);
+    }
+    EXPECT_EQ(tint(trail.front()), Vec3(0, 1, 0));
+    EXPECT_EQ(tint(trail.back()), Vec3(1, 0, 0));
     const Vec3 first = engine::Camera::Main()->WorldToScreenPoint(FindObject("Marker")->Position());
     EXPECT_TRUE(support::NearPoint({Vec2(first), 0}, {200, 1000, 0}, 1));
     Tap(app, "Stop");

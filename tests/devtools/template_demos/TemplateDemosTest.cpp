@@ -243,10 +243,21 @@ TEST_F(WheelDemo, AForcedSpinPaysItsSlotEitherWayRound) {
     }
 }
 
-TEST_F(WheelDemo, AWheelOfOneSlotAlwaysPays) {
+TEST_F(WheelDemo, AWheelOfOneSlotAlwaysPaysAndTheCounterInViewCountsIt) {
     Wheel().SetSlots({Wheel().Slots().back()});
     Tap("Free");
     EXPECT_EQ(SpinAndCollect(6), 1000);
+    app->Run(2);
+    EXPECT_EQ(LabelOf("Counter/Label").Text(), "1000");
+    EXPECT_TRUE(support::IsShown(*FindObject("Counter")));
+
+    // A change of state brings back the wheel alone.
+    FindObject("Coins")->GetComponent<BaseCanvas>()->Hide();
+    Tap("Close");
+    BaseGameManager::Instance()->InMenu();
+    app->Run(1);
+    EXPECT_TRUE(support::IsShown(*FindObject("WheelScreen/Title")));
+    EXPECT_FALSE(support::IsShown(*FindObject("Counter")));
 }
 
 TEST_F(WheelDemo, DragsNeedATicketAndAWeakOneOnlyBringsTheHint) {

@@ -107,6 +107,39 @@ TEST(Leaderboard, TheTopEndsTheClimb) {
     Climb(game, 50);
 }
 
+TEST(Leaderboard, AimsAtTheWeakestRivalAheadAndEndsBeforeTheRankIsStored) {
+    Screens game(RANKED);
+    const int start = game.Saved().m_LeaderboardRank;
+    const int score = game.Saved().m_LeaderboardScore;
+    LeaderboardManager::Instance()->ComputeScore();
+    // Just ahead, a rival level with the player; behind it two that tie one point ahead.
+    const auto rivalRanked = [](int rank) {
+        for (const auto& rival : List().Rivals()) {
+            if (rival->RankPosition() == rank) return &*rival;
+        }
+        throw std::logic_error("no rival of that rank");
+    };
+    rivalRanked(start - 1)->SetScore(score);
+    rivalRanked(start - 2)->SetScore(score + 1);
+    rivalRanked(start - 3)->SetScore(score + 1);
+
+    std::vector<int> storedAtTheEnd;
+    const engine::Trackable listener;
+    LeaderboardController::OnTransitionFinished.Subscribe(&listener, [&] {
+        storedAtTheEnd.push_back(Screens::Saved().m_LeaderboardRank);
+        storedAtTheEnd.push_back(Screens::Saved().m_LastSessionRankUp);
+    });
+    const int rankUps = game.Saved().m_LastSessionRankUp;
+    engine::FindComponent<LeaderboardPopup>()->Show(true, true);
+    ASSERT_TRUE(game.RunUntil([] { return Screens::Shows("CloseRanking"); }, 30));
+    game.Run(1.2f);
+
+    EXPECT_THAT(storedAtTheEnd, testing::ElementsAre(start, rankUps));
+    EXPECT_EQ(game.Saved().m_LeaderboardRank, start - 2);
+    EXPECT_EQ(List().PlayerTile().RankPosition(), start - 2);
+    EXPECT_EQ(game.Saved().m_LastSessionRankUp, rankUps + 2);
+}
+
 TEST(Leaderboard, SitsOutBonusLevelsAndNeedsItsSwitch) {
     for (const bool isOn : {false, true}) {
         Screens game({{"metaranking", isOn}}, isOn ? 15 : 13);

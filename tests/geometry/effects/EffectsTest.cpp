@@ -118,6 +118,25 @@ TEST(Jelly, SettlesAtAnyFrameRate) {
     }
 }
 
+TEST(Jelly, TakesALongFrameInOneStepWhileThatStaysStable) {
+    constexpr float FRAME = 1.0f / 12;
+    constexpr float STIFFNESS = 2.5f;
+    TestApp app(RegisterGeometry);
+    app.Device().clock->frameTime = FRAME;
+    SceneObject& ball =
+        app.Spawn("{MeshRenderer: {mesh: models/sphere}, Jellyfier: {bounceSpeed: 160, stiffness: 2.5}}");
+    app.Step(2);
+    const engine::Mesh& mesh = *ball.GetComponent<engine::MeshRenderer>()->SharedMesh();
+    const Vec3 rest = mesh.Vertices().at(0);
+
+    ball.GetComponent<JellyPhysics::Jellyfier>()->ApplyPressureToPoint({}, 100);
+    app.Step();
+    // At rest the spring pulls nothing, so one step only damps the push and moves by it.
+    const float push = 100 / (1 + glm::dot(rest, rest)) * FRAME;
+    EXPECT_TRUE(
+        NearPoint(mesh.Vertices()[0], rest + engine::Normalized(rest) * push * (1 - STIFFNESS * FRAME) * FRAME, 1e-5f));
+}
+
 /// A hundred pixels to a unit, with the origin in the middle. The region is the lower 600 pixels.
 class Drawer : public testing::Test {
 protected:

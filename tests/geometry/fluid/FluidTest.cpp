@@ -87,7 +87,10 @@ TEST_F(Fluid, SurvivesAPauseAndNoViscosityAndResetsToClearWater) {
     NSFluids& fluid = Spawn("m_Viscosity: 0");
     engine::Time::SetScale(0);
     app.Press({50, 50});
-    app.Step(2);
+    const auto shown = fluid.ColorRT();
+    app.Step();
+    EXPECT_NE(fluid.ColorRT(), shown);
+    app.Step();
     EXPECT_EQ(Dye(fluid).amount, 0);
     engine::Time::SetScale(1);
     app.Step(15);

@@ -202,20 +202,23 @@ TEST_F(FeedbackTest, AShakeEndsWhereItBegan) {
 }
 
 TEST_F(FeedbackTest, AShineTriggersOncePerSweepAndNotAfterHiding) {
-    for (const char* moment : {"0.5", "1"}) {
+    // Past the end of a sweep, the moment falls in the next one.
+    for (const float moment : {0.5f, 1.0f, 1.5f}) {
         auto& shine = OnCanvas<ShinyEffect>(
             fmt::format("RectTransform: {{size: [200, 100]}}, ShinyStar: {{m_ShinyEffect: .}}, "
                         "ShinyEffect: {{m_ShinySprite: sprites/widgets/shine, m_EndEventTrigger: {}}}",
                         moment));
+        const float start = Time::Now();
         int raised = 0;
         shine.OnFinished.Subscribe(&shine, [&] { ++raised; });
         EXPECT_EQ(shine.Object().Find("Effect")->LocalPosition(), Vec3(-150, 0, 0));
         ASSERT_TRUE(app.RunUntil([&] { return raised == 1; }));
+        EXPECT_NEAR(Time::Now() - start, moment, 0.02f);
         EXPECT_LT(shine.Object().LocalScale().x, 0.1f);
-        app.Run(4.2f);
-        canvas->SetActive(false);
+        app.Run(3.7f);
+        shine.SetEnabled(false);
         app.Run(2);
-        EXPECT_EQ(raised, 5) << moment;
+        EXPECT_EQ(raised, 4) << moment;
     }
 }
 

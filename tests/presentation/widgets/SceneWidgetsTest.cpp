@@ -132,5 +132,28 @@ children:
     EXPECT_EQ(shot->GetPixel(40, 10), Color::FromHex(0xFF0000));
 }
 
+/// The region's four sides lie on the pixels of a red square that a camera off the origin sees in the middle.
+TEST(ScreenshotRegionTest, OnAWorldCanvasCapturesWhatTheCameraShowsOfIt) {
+    support::TestApp app(RegisterPresentation, {.screenSize = {108, 192}, .draws = true});
+    app.Spawn("{position: [3, 1, -10], Camera: {orthographic: true, orthographicSize: 5, background: '#000000'}}");
+    auto& canvas = app.Spawn(R"(
+position: [3, 1, 0]
+Canvas: {mode: World}
+RectTransform: {size: [2, 2]}
+children:
+  - {name: Square, RectTransform: {size: [2, 2]}, Image: {color: "#FF0000"}}
+  - {name: Region, RectTransform: {size: [1, 1]}, ScreenshotRegion: ~})");
+    auto& region = *canvas.GetComponentInChildren<ScreenshotRegion>();
+    std::shared_ptr<Texture2D> shot;
+    region.StartRoutine(region.TakeScreenshotWithCallback([&](const auto& texture) { shot = texture; }));
+    app.Step();
+    ASSERT_TRUE(shot);
+    // 192 pixels show 10 units.
+    EXPECT_NEAR(shot->Size().x, 19, 1);
+    EXPECT_NEAR(shot->Size().y, 19, 1);
+    for (const Vec2i& corner : {Vec2i(0, 0), shot->Size() - 1})
+        EXPECT_EQ(shot->GetPixel(corner.x, corner.y), Color::FromHex(0xFF0000));
+}
+
 }  // namespace
 }  // namespace Tarnwell::Widgets

@@ -107,18 +107,16 @@ TEST_F(AnalyticsTest, ARefusalAlsoDropsWhatFacebookHadNotYetTaken) {
     EXPECT_THAT(facebook.m_Calls.Lines(), Contains("SetAutoLogAppEventsEnabled false"));
 }
 
-TEST(Analytics, ARefusalHoldsInADevelopmentBuildThatHasNoBackEnds) {
+TEST(Analytics, ADevelopmentBuildThatSendsNothingPassesNoConsentToTheServices) {
     Phone phone({.isDevelopmentBuild = true});
     AnalyticsSettings::Required().SendAnalyticsInDebug = false;
     phone.StartGame(true, false);
-    engine::Service<sdk::GameAnalytics>().NewDesignEvent("skin:0001");
     EXPECT_TRUE(TWAnalytics::IsInitialized());
-    EXPECT_THAT(DeliveredAnalytics(), IsEmpty());
-
     Profile().SetConsent(true, true);
     GDPR::InvokeChangeSettingsCallbacks();
-    engine::Service<sdk::GameAnalytics>().NewDesignEvent("skin:0002");
-    EXPECT_THAT(DeliveredAnalytics(), ElementsAre("Design skin:0002"));
+
+    EXPECT_EQ(System<GameAnalyticsStandIn>().m_Calls.Count("SetEnabledEventSubmission"), 0);
+    EXPECT_EQ(System<FirebaseStandIn>().m_Calls.Count("SetAnalyticsCollectionEnabled"), 0);
 }
 
 TEST_F(AnalyticsTest, OnlyTheFirstRemoteConfigurationCounts) {
