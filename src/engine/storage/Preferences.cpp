@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 /// Thousands of times what the game keeps. A larger file is damage, and would cost the start its time and memory.
-constexpr std::size_t MAX_FILE_BYTES = 8 << 20;
+constexpr std::size_t MAX_FILE_BYTES = 4 << 20;
 
 /// JSON cannot say infinity: written back, one would make the whole file unreadable.
 float ToFiniteFloat(double value) {
