@@ -123,8 +123,11 @@ public:
 
     void Rename(std::string_view from, std::string_view to) override {
         const fs::path source = PathOf(from);
-        if (rename(source.c_str(), PathOf(to).c_str()) != 0)
-            Fail(fmt::format("rename {} to", source.string()), PathOf(to));
+        const fs::path target = PathOf(to);
+        if (rename(source.c_str(), target.c_str()) != 0) {
+            const int error = errno;
+            Fail(fmt::format("rename {} to", source.string()), target, error);
+        }
     }
 
     void Remove(std::string_view name) override {
