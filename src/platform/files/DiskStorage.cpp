@@ -171,7 +171,9 @@ std::shared_ptr<engine::Storage> OpenDataFolder(const std::string& folder) {
     fs::create_directories(folder, error);
     std::error_code ignored;
     if (!error && fs::is_directory(folder, ignored)) return MakeDiskStorage(folder);
-    const bool isTaken = fs::exists(fs::symlink_status(folder, ignored));
+    // "…/ringstride/" names the same thing as "…/ringstride", whatever that is.
+    const fs::path path = fs::path(folder).has_filename() ? fs::path(folder) : fs::path(folder).parent_path();
+    const bool isTaken = fs::exists(fs::symlink_status(path, ignored));
     // Said once here, and not again at every save.
     engine::log::Error(
         "There is no folder to save in, so progress will not be kept: {}",

@@ -91,9 +91,10 @@ TEST(DamagedDataFolder, AFileInItsPlaceIsToldOnceAndLeftAlone) {
     const engine::log::Sink oldSink = engine::log::SetSink([&](engine::log::Level level, std::string_view message) {
         if (level == engine::log::Level::Error) errors.emplace_back(message);
     });
-    const auto storage = platform::OpenDataFolder(file);
+    const auto storage = platform::OpenDataFolder(file.string() + "/");
     engine::log::SetSink(oldSink);
-    EXPECT_THAT(errors, ::testing::ElementsAre(::testing::HasSubstr("There is no folder to save in")));
+    EXPECT_THAT(errors, ::testing::ElementsAre(::testing::AllOf(::testing::HasSubstr("There is no folder to save in"),
+                                                                ::testing::HasSubstr("is no folder"))));
     {
         // Logs nothing more, however often it saves.
         TestApp app(RegisterShipped, {.data = storage});
