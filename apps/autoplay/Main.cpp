@@ -9,6 +9,7 @@
 #include "common/RegisterShipped.h"
 #include "engine/base/Log.h"
 #include "engine/host/Application.h"
+#include "platform/files/DiskStorage.h"
 #include "platform/headless/Screenshot.h"
 #include "player/Session.h"
 #include "run/flow/StateManager.h"
@@ -20,9 +21,11 @@ using Brackenmill::GameTemplate::StateManager;
 constexpr std::string_view USAGE =
     R"(usage: autoplay [--level N] [--levels K] [--player good|careless|idle|monkey] [--seed S]
                 [--fps 60] [--ragged] [--trouble no_ads|failing_ads|offline]
-                [--shots DIR] [--size 540x960] [--language en] [--memory]
+                [--shots DIR] [--size 540x960] [--language en] [--memory] [--data DIR]
 Plays K attempts from level N on a fresh install, and prints a line of JSON for each.
 With --memory, each line also tells the memory that the process holds after the attempt.
+With --data, the preferences are DIR/prefs.json on disk, read at the start and written as the game writes them;
+without --level, the play goes on from the level stored there.
 )";
 
 /// What the process holds in memory now, in megabytes; 0 where the system does not say.
@@ -61,7 +64,8 @@ private:
 
 int main(int count, char** words) try {
     Arguments arguments(count, words);
-    const int level = arguments.TakeNumber("--level", 1, 1);
+    // Without it, the stored level: the first on a fresh install.
+    const int level = arguments.TakeNumber("--level", 0, 1);
     const int attempts = arguments.TakeNumber("--levels", 1, 1);
     const auto style = engine::ParseEnum<player::Style>(arguments.TakeText("--player").value_or("good"));
     const auto trouble = engine::ParseEnum<player::Trouble>(arguments.TakeText("--trouble").value_or("none"));
@@ -70,6 +74,7 @@ int main(int count, char** words) try {
     const double frameTime = 1 / arguments.TakeNumber("--fps", 60.0, 3.0);
     const auto shots = arguments.TakeText("--shots");
     const bool memory = arguments.TakeFlag("--memory");
+    const auto data = arguments.TakeText("--data");
     platform::HeadlessOptions options{.screenSize = arguments.TakeSize("--size", {540, 960}),
                                       .language = arguments.TakeText("--language").value_or("en"),
                                       .seed = seed,
@@ -77,6 +82,7 @@ int main(int count, char** words) try {
     arguments.RequireNoMore();
     if (!style) throw Arguments::UsageError("there is no such player");
     if (!trouble) throw Arguments::UsageError("there is no such trouble");
+    if (data) options.data = platform::OpenDataFolder(*data);
 
     platform::HeadlessHost device(std::move(options));
     device.clock->frameTime = frameTime;
@@ -88,7 +94,7 @@ int main(int count, char** words) try {
         session.countsDraws = !shots;
         if (shots) session.afterEachFrame = Photographer(*shots);
 
-        session.Boot(level > 1 ? std::optional(level) : std::nullopt);
+        session.Boot(level > 0 ? std::optional(level) : std::nullopt);
         for (int i = 0; i < attempts; ++i) {
             std::string line = session.Play().ToJson();
             if (memory) line.insert(line.size() - 1, fmt::format(R"(, "resident_mb": {:.1f})", ResidentMegabytes()));

@@ -51,7 +51,7 @@ std::unique_ptr<BaseData> Save::ReadOrKeepAside(const Reader& read, std::string_
 
 void Save::KeepAside(std::string_view keyName, std::string_view problem) {
     const std::string asideKey = UnusedKey(fmt::format("{}{}", keyName, DAMAGED_SUFFIX));
-    Prefs().SetString(asideKey, Prefs().GetString(keyName));
+    Prefs().Copy(keyName, asideKey);
     Debug::LogErrorFormat("[Save] The record \"{0}\" is damaged, and is kept as \"{1}\": {2}", keyName, asideKey,
                           std::string(problem));
 }

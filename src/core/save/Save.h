@@ -47,7 +47,7 @@ public:
     /// Does not flush the preferences. Throws while `m_SaveType` is not set.
     static void Store(const BaseData& data, std::string_view keyName = KEYNAME);
 
-    /// Copies the text under a key to a free key beside it, and reports why.
+    /// Copies what is under a key, of whatever kind, to a free key beside it, and reports why.
     static void KeepAside(std::string_view keyName, std::string_view problem);
 
     /// Both leave the record in memory as it is.

@@ -12,6 +12,9 @@
 namespace engine {
 namespace {
 
+/// Thousands of times what the game keeps. A larger file is damage, and would cost the start its time and memory.
+constexpr std::size_t MAX_FILE_BYTES = 4 << 20;
+
 /// JSON cannot say infinity: written back, one would make the whole file unreadable.
 float ToFiniteFloat(double value) {
     constexpr double LARGEST = std::numeric_limits<float>::max();
@@ -29,7 +32,7 @@ void Preferences::Open(std::shared_ptr<Storage> storage, std::string file) {
     m_Storage = std::move(storage);
     m_File = std::move(file);
     try {
-        if (const auto text = m_Storage->Read(m_File)) Parse(*text);
+        if (const auto text = m_Storage->Read(m_File, MAX_FILE_BYTES)) Parse(*text);
     } catch (const std::exception& error) {
         m_Values.clear();
         KeepAside(error.what());
@@ -85,6 +88,10 @@ void Preferences::SetInt(std::string_view key, int value) {
 void Preferences::SetFloat(std::string_view key, float value) {
     if (!std::isfinite(value)) throw std::invalid_argument(fmt::format("Preference {} is not a finite number", key));
     Set(key, value);
+}
+
+void Preferences::Copy(std::string_view from, std::string_view to) {
+    if (const auto entry = m_Values.find(from); entry != m_Values.end()) Set(to, entry->second);
 }
 
 void Preferences::Delete(std::string_view key) {

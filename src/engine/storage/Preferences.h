@@ -25,6 +25,8 @@ public:
     void SetString(std::string_view key, std::string value);
     void SetInt(std::string_view key, int value);
     void SetFloat(std::string_view key, float value);
+    /// Of whatever kind it is; nothing when there is no such key.
+    void Copy(std::string_view from, std::string_view to);
     void Delete(std::string_view key);
     void DeleteAll();
 

@@ -14,6 +14,10 @@ void CheckStorageName(std::string_view name) {
     }
 }
 
+std::string TooLargeMessage(std::string_view name, std::size_t maxBytes) {
+    return fmt::format("cannot read {}: it is larger than {} bytes", name, maxBytes);
+}
+
 std::string WithoutByteOrderMark(std::string text) {
     constexpr std::string_view MARK = "\xEF\xBB\xBF";
     if (text.starts_with(MARK)) text.erase(0, MARK.size());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -19,9 +20,12 @@ class Storage {
 public:
     virtual ~Storage() = default;
 
+    static constexpr std::size_t ANY_SIZE = std::numeric_limits<std::size_t>::max();
+
+    /// Whether anything stands at that name: a file, a folder or any other kind.
     virtual bool Exists(std::string_view name) const = 0;
-    /// Empty when there is no such file.
-    virtual std::optional<std::string> Read(std::string_view name) const = 0;
+    /// Empty when there is no such file. What is no plain file, or is larger than `maxBytes`, is a `StorageError`.
+    virtual std::optional<std::string> Read(std::string_view name, std::size_t maxBytes = ANY_SIZE) const = 0;
     /// The names of all files under a sub-folder ("" for all), at any depth, sorted.
     virtual std::vector<std::string> List(std::string_view folder) const = 0;
 
@@ -37,6 +41,9 @@ public:
 
 /// Throws for an absolute name or one with a ".." step.
 void CheckStorageName(std::string_view name);
+
+/// What a refused read of a file larger than `maxBytes` says.
+std::string TooLargeMessage(std::string_view name, std::size_t maxBytes);
 
 std::string WithoutByteOrderMark(std::string text);
 

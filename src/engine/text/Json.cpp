@@ -1,5 +1,8 @@
 #include "engine/text/Json.h"
 
+#include <memory>
+#include <unordered_set>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -13,30 +16,93 @@ using Native = nlohmann::ordered_json;
 /// Trees are walked by recursion, so a hostile text must not choose their depth.
 constexpr int MAX_DEPTH = 128;
 
-bool CheckDepth(int depth, Native::parse_event_t, Native&) {
-    if (depth > MAX_DEPTH) throw FormatError("The JSON text is nested too deeply");
-    return true;
-}
+/// Builds the tree straight from the parser's events, so that an object of n members costs n steps and not n squared.
+/// A repeated key keeps its first place and takes its last value.
+class TreeBuilder {
+public:
+    Json TakeRoot() { return std::move(m_Root); }
 
-Json FromNative(const Native& native) {
-    if (native.is_boolean()) return native.get<bool>();
-    if (native.is_string()) return native.get<std::string>();
-    if (native.is_number()) {
-        const bool isHuge = native.is_number_unsigned() && !std::in_range<std::int64_t>(native.get<std::uint64_t>());
-        return native.is_number_float() || isHuge ? Json(native.get<double>()) : Json(native.get<std::int64_t>());
+    bool null() { return Add({}); }
+    bool boolean(bool value) { return Add(value); }
+    bool number_integer(std::int64_t value) { return Add(value); }
+    bool number_unsigned(std::uint64_t value) {
+        return std::in_range<std::int64_t>(value) ? Add(static_cast<std::int64_t>(value))
+                                                  : Add(static_cast<double>(value));
     }
-    if (native.is_array()) {
+    bool number_float(double value, const std::string&) { return Add(value); }
+    bool string(std::string& value) { return Add(std::move(value)); }
+    bool binary(Native::binary_t&) { throw FormatError("JSON text holds no binary values"); }
+
+    bool start_object(std::size_t) { return Open(true); }
+    bool key(std::string& name) {
+        m_Open.back()->key = std::move(name);
+        return true;
+    }
+    bool end_object() { return Close(); }
+    bool start_array(std::size_t) { return Open(false); }
+    bool end_array() { return Close(); }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
+        throw FormatError(error.what());
+    }
+
+private:
+    /// An object or array that is still being read.
+    struct Container {
+        explicit Container(bool isObject) : isObject(isObject), positions(0, KeyHash{&members}, KeyEqual{&members}) {}
+
+        /// Members by their place, hashed and compared by their key.
+        struct KeyHash {
+            const Json::Object* members;
+            std::size_t operator()(std::size_t at) const { return std::hash<std::string>()((*members)[at].first); }
+        };
+        struct KeyEqual {
+            const Json::Object* members;
+            bool operator()(std::size_t a, std::size_t b) const { return (*members)[a].first == (*members)[b].first; }
+        };
+
+        bool isObject;
+        std::string key;
         Json::Array items;
-        for (const Native& item : native) items.push_back(FromNative(item));
-        return items;
-    }
-    if (native.is_object()) {
         Json::Object members;
-        for (const auto& member : native.items()) members.emplace_back(member.key(), FromNative(member.value()));
-        return members;
+        std::unordered_set<std::size_t, KeyHash, KeyEqual> positions;
+    };
+
+    bool Open(bool isObject) {
+        if (m_Open.size() >= MAX_DEPTH) throw FormatError("The JSON text is nested too deeply");
+        // On the heap, so that the hash of its members can point at them.
+        m_Open.push_back(std::make_unique<Container>(isObject));
+        return true;
     }
-    return {};
-}
+
+    bool Close() {
+        std::unique_ptr<Container> closed = std::move(m_Open.back());
+        m_Open.pop_back();
+        return closed->isObject ? Add(std::move(closed->members)) : Add(std::move(closed->items));
+    }
+
+    bool Add(Json value) {
+        if (m_Open.empty()) {
+            m_Root = std::move(value);
+            return true;
+        }
+        Container& parent = *m_Open.back();
+        if (!parent.isObject) {
+            parent.items.push_back(std::move(value));
+            return true;
+        }
+        parent.members.emplace_back(std::move(parent.key), std::move(value));
+        const auto [first, added] = parent.positions.insert(parent.members.size() - 1);
+        if (!added) {
+            parent.members[*first].second = std::move(parent.members.back().second);
+            parent.members.pop_back();
+        }
+        return true;
+    }
+
+    Json m_Root;
+    std::vector<std::unique_ptr<Container>> m_Open;
+};
 
 Native ToNative(const Json& json) {
     if (json.IsBool()) return json.AsBool();
@@ -50,7 +116,10 @@ Native ToNative(const Json& json) {
         for (const Json& item : json.AsArray()) native.push_back(ToNative(item));
     } else if (json.IsObject()) {
         native = Native::object();
-        for (const auto& [key, value] : json.AsObject()) native[key] = ToNative(value);
+        // Appended, since looking each key up in an ordered object would cost n squared.
+        auto& members = native.get_ref<Native::object_t&>();
+        members.reserve(json.AsObject().size());
+        for (const auto& [key, value] : json.AsObject()) members.emplace_back(key, ToNative(value));
     }
     return native;
 }
@@ -60,11 +129,13 @@ Native ToNative(const Json& json) {
 Json::Json(float value) : m_Value(ParseNumber<double>(FormatNumber(value))) {}
 
 Json Json::Parse(std::string_view text) {
+    TreeBuilder builder;
     try {
-        return FromNative(Native::parse(text, CheckDepth));
+        Native::sax_parse(text, &builder);
     } catch (const Native::exception& error) {
         throw FormatError(error.what());
     }
+    return builder.TakeRoot();
 }
 
 std::string Json::ToString(bool indented) const {

@@ -7,7 +7,11 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include "engine/base/Log.h"
+#include "platform/headless/MemoryStorage.h"
 
 namespace platform {
 namespace {
@@ -19,6 +23,14 @@ using engine::StorageError;
     throw StorageError(fmt::format("cannot {} {}: {}", action, path.string(), std::generic_category().message(error)));
 }
 
+/// A device or a pipe could give bytes without end, or none ever.
+void CheckPlainFile(const struct stat& status, std::size_t maxBytes, const fs::path& path) {
+    if (!S_ISREG(status.st_mode)) throw StorageError(fmt::format("cannot read {}: it is no plain file", path.string()));
+    if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) {
+        throw StorageError(engine::TooLargeMessage(path.string(), maxBytes));
+    }
+}
+
 class File {
 public:
     File(fs::path path, int flags) : m_Path(std::move(path)), m_Handle(open(m_Path.c_str(), flags | O_CLOEXEC, 0600)) {
@@ -28,12 +40,18 @@ public:
     File& operator=(const File&) = delete;
     ~File() { close(m_Handle); }
 
-    std::string ReadAll() {
+    /// Looks again at what was opened, since the name may have been given to a pipe or a device in between.
+    std::string ReadAll(std::size_t maxBytes) {
+        struct stat status {};
+        if (fstat(m_Handle, &status) != 0) Fail("read", m_Path);
+        CheckPlainFile(status, maxBytes, m_Path);
         std::string bytes;
         char block[1 << 16];
         while (const ssize_t count = read(m_Handle, block, sizeof(block))) {
             if (count < 0 && errno != EINTR) Fail("read", m_Path);
             if (count > 0) bytes.append(block, count);
+            // It may grow while it is read.
+            if (bytes.size() > maxBytes) throw StorageError(engine::TooLargeMessage(m_Path.string(), maxBytes));
         }
         return bytes;
     }
@@ -61,13 +79,19 @@ public:
 
     bool Exists(std::string_view name) const override {
         std::error_code ignored;
-        return fs::is_regular_file(PathOf(name), ignored);
+        return fs::exists(fs::symlink_status(PathOf(name), ignored));
     }
 
-    std::optional<std::string> Read(std::string_view name) const override {
+    std::optional<std::string> Read(std::string_view name, std::size_t maxBytes) const override {
         const fs::path path = PathOf(name);
-        if (access(path.c_str(), F_OK) != 0 && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
-        return File(path, O_RDONLY).ReadAll();
+        struct stat status {};
+        if (stat(path.c_str(), &status) != 0) {
+            if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+            Fail("read", path);
+        }
+        // Checked before opening, since opening a pipe for reading waits for a writer.
+        CheckPlainFile(status, maxBytes, path);
+        return File(path, O_RDONLY | O_NONBLOCK).ReadAll(maxBytes);
     }
 
     std::vector<std::string> List(std::string_view folder) const override {
@@ -98,7 +122,12 @@ public:
     }
 
     void Rename(std::string_view from, std::string_view to) override {
-        if (rename(PathOf(from).c_str(), PathOf(to).c_str()) != 0) Fail("rename", PathOf(from));
+        const fs::path source = PathOf(from);
+        const fs::path target = PathOf(to);
+        if (rename(source.c_str(), target.c_str()) != 0) {
+            const int error = errno;
+            Fail(fmt::format("rename {} to", source.string()), target, error);
+        }
     }
 
     void Remove(std::string_view name) override {
@@ -135,6 +164,21 @@ private:
 
 std::shared_ptr<engine::Storage> MakeDiskStorage(std::string folder) {
     return std::make_shared<DiskStorage>(std::move(folder));
+}
+
+std::shared_ptr<engine::Storage> OpenDataFolder(const std::string& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    std::error_code ignored;
+    if (!error && fs::is_directory(folder, ignored)) return MakeDiskStorage(folder);
+    // "…/ringstride/" names the same thing as "…/ringstride", whatever that is.
+    const fs::path path = fs::path(folder).has_filename() ? fs::path(folder) : fs::path(folder).parent_path();
+    const bool isTaken = fs::exists(fs::symlink_status(path, ignored));
+    // Said once here, and not again at every save.
+    engine::log::Error(
+        "There is no folder to save in, so progress will not be kept: {}",
+        isTaken ? fmt::format("{} is no folder", folder) : fmt::format("cannot make {}: {}", folder, error.message()));
+    return std::make_shared<MemoryStorage>();
 }
 
 std::shared_ptr<engine::Storage> MakeShippedContent() {

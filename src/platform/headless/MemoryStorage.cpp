@@ -9,10 +9,12 @@ bool MemoryStorage::Exists(std::string_view name) const {
     return m_Files.contains(name) || (m_Beneath && m_Beneath->Exists(name));
 }
 
-std::optional<std::string> MemoryStorage::Read(std::string_view name) const {
+std::optional<std::string> MemoryStorage::Read(std::string_view name, std::size_t maxBytes) const {
     engine::CheckStorageName(name);
-    if (const auto file = m_Files.find(name); file != m_Files.end()) return file->second;
-    return m_Beneath ? m_Beneath->Read(name) : std::nullopt;
+    const auto file = m_Files.find(name);
+    if (file == m_Files.end()) return m_Beneath ? m_Beneath->Read(name, maxBytes) : std::nullopt;
+    if (file->second.size() > maxBytes) throw engine::StorageError(engine::TooLargeMessage(name, maxBytes));
+    return file->second;
 }
 
 std::vector<std::string> MemoryStorage::List(std::string_view folder) const {

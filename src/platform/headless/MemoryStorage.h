@@ -13,7 +13,7 @@ public:
     explicit MemoryStorage(std::shared_ptr<const engine::Storage> beneath = {}) : m_Beneath(std::move(beneath)) {}
 
     bool Exists(std::string_view name) const override;
-    std::optional<std::string> Read(std::string_view name) const override;
+    std::optional<std::string> Read(std::string_view name, std::size_t maxBytes = ANY_SIZE) const override;
     std::vector<std::string> List(std::string_view folder) const override;
     void Write(std::string_view name, std::string_view bytes) override;
     void Rename(std::string_view from, std::string_view to) override;

@@ -44,7 +44,7 @@ private:
 
 std::shared_ptr<engine::Storage> UserFolder() {
     const SdlOwned<char> path(SDL_GetPrefPath("", "ringstride"), &SDL_free);
-    if (path) return MakeDiskStorage(path.get());
+    if (path) return OpenDataFolder(path.get());
     engine::log::Error("There is no folder to save in, so progress will not be kept: {}", SDL_GetError());
     return std::make_shared<MemoryStorage>();
 }

@@ -89,36 +89,43 @@ void GameManager::Update() {
 
 void GameManager::InMenu() {
     hasWin = false;
-    Hub().ChangeState(State::MENU);
+    Enter(State::MENU);
 }
 
 void GameManager::InGame() {
     TWAnalytics::LogLevelStarted(data->level);
-    Hub().ChangeState(State::INGAME);
+    Enter(State::INGAME);
 }
 
 void GameManager::InWin() {
-    Hub().ChangeState(State::WIN);
+    Enter(State::WIN);
 }
 
 void GameManager::InLose() {
-    Hub().ChangeState(State::LOSE);
+    Enter(State::LOSE);
 }
 
 void GameManager::InSettings() {
-    Hub().ChangeState(State::SETTINGS);
+    Enter(State::SETTINGS);
 }
 
 void GameManager::InShop() {
-    Hub().ChangeState(State::SKIN);
+    Enter(State::SKIN);
 }
 
 void GameManager::InChestRoom() {
-    Hub().ChangeState(State::CHEST_ROOM);
+    Enter(State::CHEST_ROOM);
 }
 
 void GameManager::InQuizzUI() {
-    Hub().ChangeState(State::QUIZZ_UI);
+    Enter(State::QUIZZ_UI);
+}
+
+void GameManager::Enter(State state) {
+    const State left = Hub().currentState;
+    Hub().ChangeState(state);
+    // What was bought or opened there is kept at once, as a level's end is.
+    if ((left == State::SKIN || left == State::CHEST_ROOM) && state != left) SaveNow();
 }
 
 bool GameManager::IsInMainMenu() const {
@@ -142,6 +149,7 @@ void GameManager::Win() {
     if (!library.m_AdAfterNextButton)
         Invoke("ShowInterstitialAds", library.m_ShowAdsDelay, [this] { ShowInterstitialAds(); });
     if (data->level % RATE_DIALOG_PERIOD == 0) Tarnwell::MobileToolkit::Native::VQJNative::Dialogs().ShowRateDialog();
+    SaveNow();
 }
 
 void GameManager::Lose() {
@@ -150,10 +158,12 @@ void GameManager::Lose() {
     InLose();
     canPlay = false;
     AudioManager::Play(AudioEvents::Lose);
+    SaveNow();
 }
 
 void GameManager::Skip() {
     data->level = NextLevel(data->level);
+    SaveNow();
 }
 
 void GameManager::AddKey(int addValue) {

@@ -34,10 +34,10 @@ public:
     void InChestRoom();
     void InQuizzUI();
 
-    /// The handlers of the `WIN` state run before the level number grows.
+    /// The handlers of the `WIN` state run before the level number grows. Each end of a level is written out at once.
     void Win() override;
     void Lose() override;
-    /// Raises the level number, and nothing else.
+    /// Raises the level number.
     void Skip();
 
     /// A fresh main menu, as against a return from the shop or the settings.
@@ -69,6 +69,8 @@ public:
     int m_MaxTimeBetweenFullScreenAds = 0;  ///< Seconds, from then on.
 
 private:
+    /// Writes the record out on leaving the shop or the chest room.
+    void Enter(State state);
     void HandleCreate() override;
     void Start() override;
     void Update() override;

@@ -5,6 +5,7 @@
 #include "core/base/Singletons.h"
 #include "core/save/Save.h"
 #include "engine/host/Application.h"
+#include "engine/storage/Preferences.h"
 #include "run/flow/GameType.h"
 #include "run/flow/StateManager.h"
 #include "services/analytics/TWAnalytics.h"
@@ -19,6 +20,13 @@ public:
         auto& record = SaveSystem::BaseData::Instance();
         record.version = engine::App().Version();
         SaveSystem::Save::Store(record, SaveSystem::Save::KEYNAME);
+    }
+
+    /// Stores the record and writes the preferences out at once: a window can keep its focus for many levels, and a
+    /// kill would lose them all.
+    void SaveNow() {
+        PrepareSaveAndStore();
+        engine::Prefs().Flush();
     }
 
 private:

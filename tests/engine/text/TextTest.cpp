@@ -74,6 +74,10 @@ TEST(Json, KeepsOrderAndKinds) {
     json.Set("z", true);
     json.Set("f", 0.1f);
     EXPECT_EQ(json.ToString(), R"({"z":true,"a":"é\n","f":0.1})");
+
+    // A repeated key keeps its first place and its last value, at every depth.
+    EXPECT_EQ(Json::Parse(R"({"b": 1, "a": [{"y": 1, "x": 2, "y": 3}], "b": 4, "c": 5})").ToString(),
+              R"({"b":4,"a":[{"y":3,"x":2}],"c":5})");
 }
 
 TEST(Documents, DamagedOrBottomlessOnesAreFormatErrors) {

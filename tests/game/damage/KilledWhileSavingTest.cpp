@@ -96,4 +96,37 @@ TEST_P(KilledWhileSaving, TheGameStartsAgainWithTheOldSaveOrTheNew) {
 
 INSTANTIATE_TEST_SUITE_P(Round, KilledWhileSaving, ::testing::Range(0, ROUNDS));
 
+TEST(KilledWhileSavingALevel, TheGameStartsAgainAtTheNextLevel) {
+    const fs::path root = ::testing::TempDir() + fmt::format("ringstride-won-{}", getpid());
+    int won = -1;
+    {
+        Game game(player::Style::good, {.data = platform::MakeDiskStorage(root / "live")});
+        game.session.Boot(7);
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // The window keeps its focus: nothing but the level's end can write the record.
+            game.PlayUntil(Game::State::WIN);
+            const int level = Game::Saved().level;
+            if (write(ends[1], &level, sizeof(level)) < 0) _exit(1);
+            for (;;) pause();
+        }
+        close(ends[1]);
+        ASSERT_EQ(read(ends[0], &won, sizeof(won)), static_cast<ssize_t>(sizeof(won)));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        close(ends[0]);
+        // Before this game quits, and writes its own.
+        fs::copy(root / "live", root / "left");
+    }
+    ASSERT_EQ(won, 7);
+    Game game(player::Style::good, {.data = platform::MakeDiskStorage(root / "left")});
+    game.session.Boot();
+    EXPECT_EQ(Game::Saved().level, won);
+    EXPECT_EQ(game.session.Play().level, won + 1);
+    if (!HasFailure()) fs::remove_all(root);
+}
+
 }  // namespace
