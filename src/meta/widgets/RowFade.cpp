@@ -38,22 +38,28 @@ void RowFade::Describe(engine::TypeInfo<RowFade>& type) {
 }
 
 void RowFade::LateUpdate() {
-    const engine::Rect frame = GetComponent<engine::RectTransform>()->WorldRect();
-    std::vector<Span> covers;
-    if (m_Covers) {
-        for (const engine::SceneObject* cover : m_Covers->Children()) {
-            if (!cover->ActiveInHierarchy()) continue;
-            if (const auto span = SpanOf(*cover)) covers.push_back(*span);
+    struct Row {
+        engine::Ref<engine::CanvasGroup> group;  ///< None for a cover.
+        Span span;
+    };
+    // In drawing order: a row hides those drawn before it.
+    std::vector<Row> rows;
+    const auto collect = [&rows](const engine::SceneObject& parent, bool areCovers) {
+        for (const engine::SceneObject* row : parent.Children()) {
+            const auto group = areCovers ? nullptr : row->GetComponent<engine::CanvasGroup>();
+            const auto span = row->ActiveInHierarchy() ? SpanOf(*row) : std::nullopt;
+            if ((group || areCovers) && span) rows.push_back({group, *span});
         }
-    }
-    for (const engine::SceneObject* row : m_Rows->Children()) {
-        const auto group = row->GetComponent<engine::CanvasGroup>();
-        const auto span = SpanOf(*row);
-        if (!group || !span) continue;
-        const float height = span->high - span->low;
-        float hidden = std::max(frame.min.y - span->low, 0.0f) + std::max(span->high - frame.Max().y, 0.0f);
-        for (const Span& cover : covers) hidden = std::max(hidden, Covered(*span, cover));
-        group->SetAlpha(1 - hidden / (height * m_FadeShare));
+    };
+    collect(*m_Rows, false);
+    if (m_Covers) collect(*m_Covers, true);
+
+    const engine::Rect frame = GetComponent<engine::RectTransform>()->WorldRect();
+    for (auto row = rows.begin(); row != rows.end() && row->group; ++row) {
+        const Span& span = row->span;
+        float hidden = std::max(frame.min.y - span.low, 0.0f) + std::max(span.high - frame.Max().y, 0.0f);
+        for (auto above = row + 1; above != rows.end(); ++above) hidden = std::max(hidden, Covered(span, above->span));
+        row->group->SetAlpha(1 - hidden / ((span.high - span.low) * m_FadeShare));
     }
 }
 

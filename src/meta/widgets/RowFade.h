@@ -5,7 +5,7 @@
 namespace sablewing::QXJ {
 
 /// Fades the rows of a scrolling list where they would show cut: across the edges of its object's rectangle, which
-/// masks them, and under the rows held over the list. So a row shows whole, or hardly at all.
+/// masks them, and under a row drawn over them, of the list or held over it. So a row shows whole, or hardly at all.
 ///
 ///     RowFade: {m_Rows: ./List, m_Covers: ./Lifted, m_FadeShare: 0.25}
 ///
