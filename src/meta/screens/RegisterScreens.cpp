@@ -23,13 +23,16 @@
 #include "meta/screens/InputManager.h"
 #include "meta/screens/InterfaceManager.h"
 #include "meta/screens/SettingsUI.h"
+#include "meta/shop/NotEnoughCoins.h"
 #include "meta/shop/NotifyDot.h"
 #include "meta/shop/ShopUI.h"
+#include "meta/shop/SilhouetteCaption.h"
 #include "meta/shop/SkinSelector.h"
 #include "meta/shop/SkinUnlockButton.h"
 #include "meta/shop/Tab.h"
 #include "meta/widgets/ChangePrefixSize.h"
 #include "meta/widgets/ReplaceText.h"
+#include "meta/widgets/RowFade.h"
 #include "meta/widgets/ScrollImageTexture.h"
 #include "meta/win/BonusMultiplier.h"
 #include "meta/win/LevelBrickUnlock.h"
@@ -50,6 +53,7 @@ void RegisterScreens(engine::Registry& registry) {
     registry.Add<ChangePrefixSize>();
     registry.Add<InputManager>();
     registry.Add<ReplaceText>();
+    registry.Add<RowFade>();
     registry.Add<ScrollImageTexture>();
     registry.Add<SettingsUI>();
 
@@ -71,7 +75,9 @@ void RegisterScreens(engine::Registry& registry) {
     registry.Add<ChestButton>();
     registry.Add<ChestRoomController>();
 
+    registry.Add<NotEnoughCoins>();
     registry.Add<ShopUI>();
+    registry.Add<SilhouetteCaption>();
     registry.Add<SkinSelector>();
     registry.Add<SkinUnlockButton>();
     registry.Add<Tab>();

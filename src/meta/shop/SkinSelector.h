@@ -33,6 +33,7 @@ public:
 
     bool IsUnlocked() const { return m_IsUnlocked; }
     bool IsComingSoon() const { return m_IsComingSoon; }
+    bool IsSelected() const { return m_IsSelected; }
     int SkinIndex() const { return m_SkinIndex; }
 
 private:

@@ -19,7 +19,12 @@ void SkinUnlockButton::ActiveClaimAdsButton(bool isAvailable) {
     m_VisualOff->SetActive(!isAvailable);
 }
 
+bool SkinUnlockButton::IsForSale() const {
+    return m_VisualOn->ActiveSelf();
+}
+
 void SkinUnlockButton::ChangePriceAspect(int newPrice) {
+    m_Price = newPrice;
     m_PriceText->SetColor(Coins::Enough(newPrice) ? m_defaultColor : m_NoCoinsColor);
     m_PriceText->SetText(CoinsText(newPrice));
 }

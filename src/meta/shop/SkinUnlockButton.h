@@ -17,6 +17,10 @@ public:
     void ChangeButtonAspect(bool isAvailable) { ActiveClaimAdsButton(isAvailable); }
     void ChangePriceAspect(int newPrice);
 
+    /// Whether a locked skin remains, and what the next one costs.
+    bool IsForSale() const;
+    int Price() const { return m_Price; }
+
 private:
     void ActiveClaimAdsButton(bool isAvailable);
 
@@ -25,6 +29,8 @@ private:
     engine::Ref<engine::SceneObject> m_VisualOn;
     engine::Ref<engine::SceneObject> m_VisualOff;
     engine::Ref<engine::Label> m_PriceText;
+
+    int m_Price = 0;  ///< As shown.
 };
 
 }  // namespace sablewing::QXJ

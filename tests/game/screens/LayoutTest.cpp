@@ -70,6 +70,7 @@ TEST_P(Tour, NothingIsClippedOrUnderTheBanner) {
     visit("RankButton", "ranking_menu");
     game.Click("CloseRanking");
     visit("ShopButton", "shop_body");
+    visit("UnlockButton", "shop_refused");
     visit("RingTab", "shop_rings");
     visit("PetTab", "shop_pets");
     visit("CloseShop", "menu");

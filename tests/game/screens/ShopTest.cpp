@@ -1,7 +1,12 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "game/screens/Screens.h"
 #include "meta/currency/Currency.h"
+#include "meta/preview/SkinRecorderManager.h"
 #include "meta/shop/SkinSelector.h"
+#include "presentation/audio/AudioManager.h"
 #include "run/character/CharacterModel.h"
+#include "run/flow/AudioEvents.h"
 #include "run/pet/PetModel.h"
 #include "run/skins/InGameCharacterSkin.h"
 #include "run/skins/PetSkin.h"
@@ -156,6 +161,95 @@ TEST(Shop, OnlyAWholeVideoPaysAndOnlyOnce) {
     game.Click("CloseShop");
     game.Run(2);
     EXPECT_EQ(game.Saved().coins, Library::Instance()->m_ShopCoinsRewarded);
+}
+
+TEST(Shop, AnUnlockTheCoinsCannotPayForIsAnsweredAtOnce) {
+    for (const int shortBy : {1, 0}) {
+        SCOPED_TRACE(shortBy);
+        Screens game;
+        const int price = Price(SkinType::Character, 1);
+        Coins::SetCoins(price - shortBy);
+        game.Click("ShopButton");
+        const auto button = engine::FindObject("UnlockButton");
+        const engine::Vec3 rest = button->LocalPosition();
+
+        game.Click("UnlockButton");
+        EXPECT_EQ(Tarnwell::Audio::AudioManager::IsPlaying(AudioEvents::Shop_NotEnoughCoins), shortBy > 0);
+        EXPECT_EQ(game.Shows("ShortOfCoins"), shortBy > 0);
+        bool hasShaken = false;
+        for (int i = 0; i < 10; ++i, game.Step()) hasShaken |= glm::distance(button->LocalPosition(), rest) > 1;
+        EXPECT_EQ(hasShaken, shortBy > 0);
+        if (shortBy == 0) {
+            EXPECT_EQ(game.Saved().coins, 0);
+            continue;
+        }
+        EXPECT_EQ(support::TextOf("ShortOfCoins/Label"), "Not enough coins");
+        EXPECT_EQ(game.Saved().coins, price - 1);
+        EXPECT_EQ(std::ranges::count(game.Saved().CharacterSkinsUnlocked, true), 1);
+
+        game.Run(2);
+        EXPECT_LT(glm::distance(button->LocalPosition(), rest), 0.01f);
+        EXPECT_FALSE(game.Shows("ShortOfCoins"));
+        // Leaving the tab in the middle of the answer takes the note away with the button.
+        game.Click("UnlockButton");
+        game.Click("RingTab");
+        EXPECT_FALSE(game.Shows("ShortOfCoins"));
+    }
+}
+
+TEST(Shop, ASilhouetteIsCaptionedAndTheEquippedSkinIsNot) {
+    Screens game({{"pet", true}});
+    game.Click("ShopButton");
+    EXPECT_FALSE(game.Shows("LockedCaption/Tag"));
+    game.Click("Cell 3");
+    EXPECT_TRUE(game.Shows("LockedCaption/Tag"));
+    game.Click("Cells/Cell");
+    EXPECT_FALSE(game.Shows("LockedCaption/Tag"));
+    // No pet is worn, so the first one is tried on.
+    game.Click("PetTab");
+    EXPECT_TRUE(game.Shows("LockedCaption/Tag"));
+    game.Click("RingTab");
+    EXPECT_FALSE(game.Shows("LockedCaption/Tag"));
+}
+
+/// Where the preview's camera puts that point on the screen.
+engine::Vec2 OnScreen(const engine::Vec3& point) {
+    const engine::Camera& camera = *SkinRecorderManager::Instance()->m_Camera;
+    const engine::Vec2 share = engine::Vec2(camera.WorldToScreenPoint(point)) / camera.PixelRect().size;
+    const engine::Rect picture = engine::FindObject("Preview")->GetComponent<engine::RectTransform>()->WorldRect();
+    return picture.min + share * picture.size;
+}
+
+TEST(Shop, EveryTabShowsItsModelWholeOnItsPodium) {
+    Screens game({{"pet", true}});
+    game.Saved().CurrentSkinPetID = 0;
+    game.Saved().PetSkinsUnlocked.at(0) = true;
+    game.Click("ShopButton");
+    const float sheetTop =
+        engine::FindObject("Sheet/Paper")->GetComponent<engine::RectTransform>()->WorldRect().Max().y;
+    const engine::Vec2 screen = engine::Screen::Size();
+    for (const auto& [tab, model, podium] : {std::tuple{"BodyTab", "ShopPreview/Runner", "ShopPreview/Podium"},
+                                             {"RingTab", "ShopPreview/Runner", "ShopPreview/Podium"},
+                                             {"PetTab", "ShopPreview/Pet", "ShopPreview/Podium 1"}}) {
+        SCOPED_TRACE(tab);
+        game.Click(tab);
+        game.Run(0.5f);
+        // The runner waves: look at it through a whole second.
+        for (int frame = 0; frame < 6; ++frame, game.Run(0.2f)) {
+            for (const auto* part : {model, podium}) {
+                for (const auto& renderer : engine::FindObject(part)->GetComponentsInChildren<engine::Renderer>()) {
+                    const engine::Bounds box = renderer->WorldBounds();
+                    for (const engine::Vec3& corner : {box.Min(), box.Max()}) {
+                        const engine::Vec2 point = OnScreen(corner);
+                        EXPECT_GT(point.y, sheetTop) << renderer->Object().Path();
+                        EXPECT_LT(point.y, screen.y) << renderer->Object().Path();
+                        EXPECT_GT(point.x, 0) << renderer->Object().Path();
+                        EXPECT_LT(point.x, screen.x) << renderer->Object().Path();
+                    }
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
