@@ -68,7 +68,7 @@ void CollectColors(const engine::SceneObject& object, std::set<std::string>& fou
     for (const engine::SceneObject* child : object.Children()) CollectColors(*child, found);
 }
 
-TEST(Palette, NothingOnTheTrackButTheGameplayThingsWearsTheGameplayColours) {
+TEST(Bricks, NothingButTheGameplayThingsWearsTheGameplayColours) {
     support::TestApp app(RegisterShipped);
     std::set<std::string> found;
     for (const std::string& file : engine::ListContentFiles("templates/bricks")) {
