@@ -22,9 +22,8 @@ public:
     }
 
     void LinkLogoTo(AdPosition position, engine::SceneObject& rectangle, engine::Canvas&) override {
-        const engine::Rect area = rectangle.GetComponent<engine::RectTransform>()->WorldRect();
+        m_Place = rectangle.GetComponent<engine::RectTransform>();
         m_Anchor = AnchorOf(position);
-        m_ScreenPoint = area.min + area.size * m_Anchor;
     }
 
     void ShowAd() override {
@@ -35,8 +34,7 @@ public:
         m_View->m_CloseButtonDelay = m_CloseButtonDelay;
         m_View->m_Progress->SetColor(m_Tint);
         m_View->m_Body->SetColor(m_Background);
-        m_View->m_Body->GetRect().SetPivot(m_Anchor);
-        m_View->m_Body->Object().SetPosition({m_ScreenPoint, 0});
+        if (m_Place) m_View->PinTo(*m_Place, m_Anchor);
         m_View->OnClicked.Subscribe(this, [this] { OnClick.Raise(); });
         m_View->OnClosed.Subscribe(this, [this] {
             m_View = nullptr;
@@ -57,7 +55,7 @@ private:
     engine::Color m_Background = engine::BLACK;
     float m_CloseButtonDelay = 0;
     engine::Vec2 m_Anchor;
-    engine::Vec2 m_ScreenPoint;
+    engine::Ref<engine::RectTransform> m_Place;  ///< Followed while the logo shows.
     engine::Ref<PlaceholderAd> m_View;
 };
 

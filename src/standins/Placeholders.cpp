@@ -52,6 +52,19 @@ void PlaceholderAd::Update() {
     if (m_CloseButton) m_CloseButton->SetActive(m_Elapsed >= m_CloseButtonDelay);
 }
 
+void PlaceholderAd::PinTo(engine::RectTransform& place, engine::Vec2 point) {
+    m_Place = place;
+    m_PlacePoint = point;
+    m_Body->GetRect().SetPivot(point);
+    LateUpdate();
+}
+
+void PlaceholderAd::LateUpdate() {
+    if (!m_Place) return;
+    const engine::Rect area = m_Place->WorldRect();
+    m_Body->Object().SetPosition({area.min + area.size * m_PlacePoint, m_Body->Object().Position().z});
+}
+
 void PlaceholderAd::Close() {
     if (!Object().ActiveSelf()) return;
     Object().SetActive(false);

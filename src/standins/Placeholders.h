@@ -26,6 +26,8 @@ public:
 
     void Click() { OnClicked.Raise(); }
     void Close();
+    /// Keeps the body's pivot on that point of the rectangle, given in shares of its size, however the screen changes.
+    void PinTo(engine::RectTransform& place, engine::Vec2 point);
 
     engine::Event<> OnClicked;
     engine::Event<> OnPlayedThrough;
@@ -40,8 +42,11 @@ public:
 
 private:
     void Update() override;
+    void LateUpdate() override;
 
     float m_Elapsed = 0;
+    engine::Ref<engine::RectTransform> m_Place;
+    engine::Vec2 m_PlacePoint;
 };
 
 /// The root of a drawn message box. Any of its buttons closes it.

@@ -22,6 +22,7 @@
 #include "meta/screens/CanvasMenu.h"
 #include "meta/screens/InputManager.h"
 #include "meta/screens/InterfaceManager.h"
+#include "meta/screens/LoseReason.h"
 #include "meta/screens/SettingsUI.h"
 #include "meta/shop/NotEnoughCoins.h"
 #include "meta/shop/NotifyDot.h"
@@ -52,6 +53,7 @@ void RegisterScreens(engine::Registry& registry) {
     registry.Add<CanvasMenu>();
     registry.Add<ChangePrefixSize>();
     registry.Add<InputManager>();
+    registry.Add<LoseReason>();
     registry.Add<ReplaceText>();
     registry.Add<RowFade>();
     registry.Add<ScrollImageTexture>();

@@ -108,8 +108,8 @@ Ref<engine::SceneObject> CharacterModel::FirstGroundObject(engine::LayerMask lay
 }
 
 void CharacterModel::TriggerFall() {
-    if (m_InBumper || m_IsDoomed) return;
-    m_IsDoomed = true;
+    if (m_InBumper || m_LoseCause != LoseCause::None) return;
+    m_LoseCause = LoseCause::Hole;
     OnCharacterFall.Raise();
     ActiveFreeSmoother();
     JumpAction(m_TargetFalling->Position());

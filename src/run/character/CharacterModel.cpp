@@ -186,8 +186,8 @@ void CharacterModel::GoToSwimmingPool(bool enter, float newPositionY, float dura
 }
 
 bool CharacterModel::OnHeadIsInsideWater() {
-    if (InFeverMode() || m_IsDoomed) return false;
-    m_IsDoomed = true;
+    if (InFeverMode() || m_LoseCause != LoseCause::None) return false;
+    m_LoseCause = LoseCause::Pool;
     GameManager::Instance()->Lose();
     ActiveNeckSmoother();
     m_CharacterView->SetLoseAnimation();

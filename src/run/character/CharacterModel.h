@@ -35,6 +35,9 @@ class SmoothDamper;
 class Zipline;
 struct RingNeckChange;
 
+/// What has lost the level, if anything has.
+enum class LoseCause { None, Hole, Pool };
+
 /// The runner, as the elements of a level see it. Each level brings a fresh one.
 class CharacterModel : public Tarnwell::Core::Singletons::SceneSingleton<CharacterModel> {
 public:
@@ -57,6 +60,8 @@ public:
     QXJ::InGameCharacterSkin& InGameCharacterSkin() const { return *m_InGameCharacterSkin; }
     /// The speed as a share of the target speed; 0 when not running.
     float ForwardSpeed() const { return m_ForwardSpeed; }
+    /// Set before the loss is announced, so that the lose screen can say why.
+    QXJ::LoseCause LoseCause() const { return m_LoseCause; }
 
     /// Gives body and rings the level's first colour.
     void InitializeNeckColor(GameplayColors startColor);
@@ -157,7 +162,7 @@ private:
     engine::Ref<SizeComparer> m_SizeComparer;
     engine::RoutineHandle m_JumpDelayRoutine;
     bool m_InBumper = false;
-    bool m_IsDoomed = false;  ///< It has fallen or drowned, which happens only once.
+    QXJ::LoseCause m_LoseCause = QXJ::LoseCause::None;  ///< It falls or drowns only once.
     float m_ForwardSpeed = 0;
 };
 

@@ -20,6 +20,7 @@
 #include "run/character/Zipline.h"
 #include "run/fever/FeverGauge.h"
 #include "run/fever/FeverMode.h"
+#include "run/hud/OverHead.h"
 #include "run/hud/RingCount.h"
 #include "run/hud/RunnerTint.h"
 #include "run/hud/SkipButton.h"
@@ -81,6 +82,7 @@ void RegisterCharacter(engine::Registry& registry) {
     registry.Add<FeverModeMaterialSwaper>();
     registry.Add<RingCount>();
     registry.Add<RunnerTint>();
+    registry.Add<OverHead>();
     registry.Add<RingCountNegativeFeedback>();
     registry.Add<SkipButton>();
 }

@@ -82,7 +82,8 @@ TEST_P(Tour, NothingIsClippedOrUnderTheBanner) {
 
     game.StartRun();
     Inspect(game, "run");
-    GameManager::Instance()->Lose();
+    // The longest reason there is.
+    ASSERT_TRUE(support::Game::Runner().OnHeadIsInsideWater());
     ASSERT_TRUE(game.RunUntil([] { return Screens::Shows("RetryButton"); }, 4));
     Inspect(game, "lose");
     game.Click("RetryButton");

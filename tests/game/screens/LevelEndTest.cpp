@@ -1,3 +1,4 @@
+#include "engine/ui/Canvas.h"
 #include "game/screens/Screens.h"
 #include "meta/currency/CurrenciesManager.h"
 #include "presentation/tweening/DOTweener.h"
@@ -158,6 +159,42 @@ TEST(Lose, OnlyAWholeVideoSkipsTheLevelInBothAdModes) {
         game.WatchVideo();
         ASSERT_TRUE(game.Reaches(State::MENU));
         EXPECT_EQ(game.Saved().level, Screens::PLAIN_LEVEL);
+    }
+}
+
+// A new player must learn what lost the level, from a face of its own colour, over the dimmed run.
+TEST(Lose, SaysWhatLostTheLevel) {
+    for (const auto& [cause, words] :
+         {std::pair(LoseCause::Hole, "hole"), {LoseCause::Pool, "pool"}, {LoseCause::None, ""}}) {
+        SCOPED_TRACE(words);
+        Screens game;
+        game.StartRun();
+        CharacterModel& runner = support::Game::Runner();
+        runner.SetColor(GameplayColors::Yellow, true);
+        switch (cause) {
+            case LoseCause::Hole:
+                runner.TriggerFall();
+                break;
+            case LoseCause::Pool:
+                ASSERT_TRUE(runner.OnHeadIsInsideWater());
+                break;
+            case LoseCause::None:
+                GameManager::Instance()->Lose();
+                break;
+        }
+        ASSERT_TRUE(game.RunUntil([] { return Screens::Shows("RetryButton"); }, 4));
+
+        EXPECT_EQ(Screens::Shows("Card/Reason"), cause != LoseCause::None);
+        if (cause != LoseCause::None) {
+            EXPECT_THAT(support::TextOf("Card/Reason"), testing::HasSubstr(words));
+        }
+        EXPECT_EQ(engine::FindObject("Card/Face/Body")->GetComponent<engine::Image>()->GetColor(),
+                  Library::Instance()->GetMainColorByGameplayColor(GameplayColors::Yellow));
+        const auto canvases = engine::System<engine::Canvases>().InDrawOrder();
+        const auto drawn = [&](std::string_view name) {
+            return std::ranges::find(canvases, engine::FindObject(name)->GetComponent<engine::Canvas>().Get());
+        };
+        EXPECT_LT(drawn("RingCountScreen"), drawn("Interface/Lose"));  // dimmed with the run
     }
 }
 

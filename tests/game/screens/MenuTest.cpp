@@ -1,6 +1,8 @@
+#include "engine/render/Camera.h"
 #include "game/screens/Screens.h"
 #include "meta/screens/AdAudioController.h"
 #include "presentation/audio/AudioManager.h"
+#include "run/camera/CameraManager.h"
 #include "standins/DeviceStandIns.h"
 #include "standins/MediationStandIn.h"
 
@@ -84,6 +86,48 @@ TEST(Menu, TheAudioLogoComesEverySecondLevelFromTheFifth) {
     Screens game;
     for (int level = 0; level < 9; ++level) {
         EXPECT_EQ(AdAudioController::Instance()->IsLogoLevel(level), level == 4 || level == 6 || level == 8) << level;
+    }
+}
+
+/// Whether the run camera sees the track at that point of the screen.
+bool IsOverTheTrack(const engine::Vec2& point) {
+    const engine::Ray ray = CameraManager::Instance()->Camera().ScreenPointToRay(point);
+    if (ray.direction.y >= 0) return false;
+    const engine::Vec3 ground = ray.At(-ray.origin.y / ray.direction.y);
+    return std::abs(ground.x) < 2.6f && ground.z > support::Game::Feet().z - 10;
+}
+
+// An ad must not stand in the player's way, nor be cut by the screen's edges or its notch.
+TEST(Menu, TheAudioLogoStaysInTheSafeAreaOffTheTrackAndTheCounters) {
+    for (const engine::Vec2i& size : {engine::Vec2i(1080, 1440), engine::Vec2i(1080, 1920), engine::Vec2i(900, 2100)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        // The window is resized while the logo shows.
+        Screens game({}, Screens::PLAIN_LEVEL, {.screenSize = {1080, 1920}});
+        game.StartRun();
+        game.Device().window->size = size;
+        game.Step(2);
+        const auto body = engine::FindObject("AudioLogoAd/Body");
+        ASSERT_TRUE(body && engine::IsShown(*body));
+        const engine::Rect logo = body->GetComponent<engine::RectTransform>()->WorldRect();
+        const engine::Rect safe =
+            engine::FindObject("AudioAd/SafeArea")->GetComponent<engine::RectTransform>()->WorldRect();
+        EXPECT_TRUE(safe.Contains(logo.min) && safe.Contains(logo.Max() - 1.0f));
+        const engine::Rect place =
+            engine::FindObject("PlayOnLogoPlacer")->GetComponent<engine::RectTransform>()->WorldRect();
+        EXPECT_NEAR(
+            glm::distance(logo.min + logo.size * engine::Vec2(0.5f, 0), place.min + place.size * engine::Vec2(0.5f, 0)),
+            0, 1);
+        for (const engine::Vec2& corner : {engine::Vec2(0, 0), {1, 0}, {0, 1}, {1, 1}, {0.5f, 0.5f}}) {
+            EXPECT_FALSE(IsOverTheTrack(logo.min + logo.size * corner)) << corner.x << ", " << corner.y;
+        }
+        for (const auto& graphic : engine::FindComponents<engine::Graphic>()) {
+            const engine::SceneObject& object = graphic->Object();
+            if (!engine::IsOnOverlay(object) || !engine::IsShown(object) || object.IsChildOf(*body->Parent())) continue;
+            const engine::Rect other = graphic->GetRect().WorldRect();
+            const bool meets = other.min.x < logo.Max().x && logo.min.x < other.Max().x && other.min.y < logo.Max().y &&
+                               logo.min.y < other.Max().y;
+            EXPECT_FALSE(meets) << object.Path();
+        }
     }
 }
 

@@ -65,6 +65,12 @@ TEST(Camera, KeepsTheWholeNeckAndTwoSecondsOfTrackInViewAndTheLanesClear) {
                     // The banner takes the foot of the screen, and the counters its top.
                     EXPECT_TRUE(at.x > 0 && at.x < 1 && at.y > 0.1f && at.y < 0.85f) << at.x << ", " << at.y;
                 }
+                // The runner's own lane runs straight up the screen, so that a line of rings is aimed at by eye.
+                const float feetX = camera.WorldToScreenPoint(stage.Feet()).x;
+                for (float ahead : {7.5f, 15.0f, 30.0f}) {
+                    const float x = camera.WorldToScreenPoint(stage.Feet() + Vec3(0, 0, ahead)).x;
+                    EXPECT_NEAR(x / size.x, feetX / size.x, 0.01f) << ahead << " ahead";
+                }
                 for (float x : {-1.5f, 0.0f, 1.5f}) {
                     for (float ahead = 12.0f; ahead <= 30; ahead += 0.5f) {
                         EXPECT_FALSE(NeckHides(eye, foot, crown, {x, 0.5f, z + ahead})) << x << " at " << ahead;

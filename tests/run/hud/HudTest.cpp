@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/Camera.h"
+#include "engine/ui/Label.h"
 #include "presentation/tweening/DOTweener.h"
 #include "run/Stage.h"
+#include "run/camera/CameraManager.h"
+#include "run/character/MoveLateral.h"
 #include "run/hud/RingCount.h"
 #include "run/hud/SkipButton.h"
 #include "services/widgets/RewardedAdButton.h"
@@ -20,6 +24,32 @@ TEST(RingCount, ShowsTheCountAndFloatsAllButTheLossesToObstacles) {
     stage.Step(2);
     EXPECT_THAT(support::ShownTexts(),
                 testing::AllOf(Contains("12"), Contains("+13"), Contains("-2"), testing::Not(Contains("-4"))));
+}
+
+// A gain must read as the runner's own, however long its neck and in whichever lane it runs.
+TEST(RingCount, FloatsTheGainsUpBesideTheHead) {
+    for (const auto& [rings, lane] : {std::pair(5, -2.0f), {45, 0.0f}, {60, 2.0f}}) {
+        SCOPED_TRACE(fmt::format("{} rings, at {}", rings, lane));
+        Stage stage("", {.screenSize = {900, 1600}});
+        stage.Go();
+        stage.SetRings(rings);
+        stage.Runner().m_MoveLateral->SetTargetLateralPos(lane, 0.2f);
+        stage.Run(1.5f);
+        stage.Neck().AddRingNeck(3, false);
+        const engine::Camera& camera = CameraManager::Instance()->Camera();
+        for (int frame = 0; frame < 25; ++frame) {
+            stage.Step(1);
+            const auto labels = engine::FindComponents<engine::Label>();
+            const auto gain = std::ranges::find_if(labels, [](const auto& label) { return label->Text() == "+3"; });
+            ASSERT_NE(gain, labels.end()) << "frame " << frame;
+            const engine::Vec2 head = engine::Vec2(camera.WorldToScreenPoint(stage.HeadObject().Position())) / 900.0f;
+            const engine::Vec2 text = engine::Vec2((*gain)->Object().Position()) / 900.0f;
+            EXPECT_NEAR(text.x, head.x + 0.06f, 0.04f) << "frame " << frame;
+            if (frame == 0) {
+                EXPECT_NEAR(text.y, head.y, 0.05f);
+            }
+        }
+    }
 }
 
 TEST(RingCount, CanBeShownWhileThereIsNoRunner) {
