@@ -24,7 +24,6 @@
 #include "meta/screens/InterfaceManager.h"
 #include "meta/screens/LoseReason.h"
 #include "meta/screens/SettingsUI.h"
-#include "meta/shop/NotEnoughCoins.h"
 #include "meta/shop/NotifyDot.h"
 #include "meta/shop/ShopUI.h"
 #include "meta/shop/SilhouetteCaption.h"
@@ -77,7 +76,6 @@ void RegisterScreens(engine::Registry& registry) {
     registry.Add<ChestButton>();
     registry.Add<ChestRoomController>();
 
-    registry.Add<NotEnoughCoins>();
     registry.Add<ShopUI>();
     registry.Add<SilhouetteCaption>();
     registry.Add<SkinSelector>();

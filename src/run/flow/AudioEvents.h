@@ -38,12 +38,11 @@ enum class AudioEvents {
     CristalExplosion = 29,
     SpeedUp = 30,
     LeaderboardValidation = 31,
-    Shop_NotEnoughCoins = 32,
 };
 ENGINE_ENUM(AudioEvents, None, Coin_Collect, Coin_Spawn, AmbienceMusic, Ring_Collect, Ring_WrongColor,
             Obstacle_LostRings, Win, Lose, ColorChangerTrigger, MultiplierReached, Zipline, FeverMode_Activation,
             FeverMode_End, FeverMode_Loop, WaterSplash, Diamonds_Collect, Applause, Ring_WrongColorBreak, Key_Spawn,
             Key_Collect, ChestRoom_BestReward, ChestRoom_OpenChest, Gift, ClickButton, BackButton, Bumper,
-            Character_Jump, Character_Land, CristalExplosion, SpeedUp, LeaderboardValidation, Shop_NotEnoughCoins)
+            Character_Jump, Character_Land, CristalExplosion, SpeedUp, LeaderboardValidation)
 
 }  // namespace sablewing::QXJ

@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Label.h"
 #include "game/screens/Screens.h"
 #include "meta/currency/Currency.h"
 #include "meta/preview/SkinRecorderManager.h"
@@ -163,37 +164,22 @@ TEST(Shop, OnlyAWholeVideoPaysAndOnlyOnce) {
     EXPECT_EQ(game.Saved().coins, Library::Instance()->m_ShopCoinsRewarded);
 }
 
-TEST(Shop, AnUnlockTheCoinsCannotPayForIsAnsweredAtOnce) {
+TEST(Shop, AnUnlockTheCoinsCannotPayForOnlyClicksAndItsPriceSaysSo) {
     for (const int shortBy : {1, 0}) {
         SCOPED_TRACE(shortBy);
         Screens game;
         const int price = Price(SkinType::Character, 1);
         Coins::SetCoins(price - shortBy);
         game.Click("ShopButton");
-        const auto button = engine::FindObject("UnlockButton");
-        const engine::Vec3 rest = button->LocalPosition();
+        const engine::Color priceColour =
+            engine::FindObject("UnlockButton/ForSale/Price")->GetComponent<engine::Label>()->GetColor();
+        EXPECT_EQ(priceColour == engine::WHITE, shortBy == 0) << "a price out of reach wears another colour";
 
         game.Click("UnlockButton");
-        EXPECT_EQ(Tarnwell::Audio::AudioManager::IsPlaying(AudioEvents::Shop_NotEnoughCoins), shortBy > 0);
-        EXPECT_EQ(game.Shows("ShortOfCoins"), shortBy > 0);
-        bool hasShaken = false;
-        for (int i = 0; i < 10; ++i, game.Step()) hasShaken |= glm::distance(button->LocalPosition(), rest) > 1;
-        EXPECT_EQ(hasShaken, shortBy > 0);
-        if (shortBy == 0) {
-            EXPECT_EQ(game.Saved().coins, 0);
-            continue;
-        }
-        EXPECT_EQ(support::TextOf("ShortOfCoins/Label"), "Not enough coins");
-        EXPECT_EQ(game.Saved().coins, price - 1);
-        EXPECT_EQ(std::ranges::count(game.Saved().CharacterSkinsUnlocked, true), 1);
-
-        game.Run(2);
-        EXPECT_LT(glm::distance(button->LocalPosition(), rest), 0.01f);
-        EXPECT_FALSE(game.Shows("ShortOfCoins"));
-        // Leaving the tab in the middle of the answer takes the note away with the button.
-        game.Click("UnlockButton");
-        game.Click("RingTab");
-        EXPECT_FALSE(game.Shows("ShortOfCoins"));
+        EXPECT_TRUE(Tarnwell::Audio::AudioManager::IsPlaying(AudioEvents::ClickButton));
+        game.Run(6);  // past the roulette
+        EXPECT_EQ(game.Saved().coins, shortBy > 0 ? price - 1 : 0);
+        EXPECT_EQ(std::ranges::count(game.Saved().CharacterSkinsUnlocked, true), shortBy > 0 ? 1 : 2);
     }
 }
 
