@@ -15,6 +15,8 @@
 #include "run/finish/SizeUIManager.h"
 #include "run/finish/SpeechBubble.h"
 #include "run/finish/WinView.h"
+#include "run/hud/GiveWay.h"
+#include "run/hud/MoveAtFinishLine.h"
 
 namespace sablewing::QXJ {
 
@@ -24,6 +26,12 @@ void RegisterFinish(engine::Registry& registry) {
     registry.Add<SizeUIManager>().After<WinView>(engine::Hook::LateUpdate);
     registry.Add<SpeechBubble>().After<SizeUIManager>(engine::Hook::LateUpdate);
     registry.Add<ShrinkNearCamera>().After<CameraManager>(engine::Hook::LateUpdate);
+    // Once every label and the camera stand where they are drawn.
+    registry.Add<GiveWay>()
+        .After<SpeechBubble>(engine::Hook::LateUpdate)
+        .After<ShrinkNearCamera>(engine::Hook::LateUpdate);
+    registry.Add<KeepClear>();
+    registry.Add<MoveAtFinishLine>();
     registry.Add<SizeObjectiveAsset>().InFolder("assets/monuments");
     registry.Add<FinishLineBehaviour>();
     registry.Add<FinishLineController>();
