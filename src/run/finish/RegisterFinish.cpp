@@ -2,6 +2,7 @@
 
 #include "engine/content/Registry.h"
 #include "run/camera/CameraManager.h"
+#include "run/finish/DoorRequirement.h"
 #include "run/finish/EndLevelSpeed.h"
 #include "run/finish/FinishDoor.h"
 #include "run/finish/FinishDoorUI.h"
@@ -36,6 +37,7 @@ void RegisterFinish(engine::Registry& registry) {
     registry.Add<FinishLineBehaviour>();
     registry.Add<FinishLineController>();
     registry.Add<FinishDoor>();
+    registry.Add<DoorRequirement>();
     registry.Add<FinishDoorUI>();
     registry.Add<SizeComparer>();
     registry.Add<SizeObjective>();

@@ -9,9 +9,11 @@
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "presentation/audio/AudioManager.h"
 #include "run/camera/CameraManager.h"
 #include "run/elements/PhysicTrigger.h"
+#include "run/finish/DoorRequirement.h"
 #include "run/finish/EndLevelSpeed.h"
 #include "run/finish/FinishDoor.h"
 #include "run/finish/FinishGame.h"
@@ -134,6 +136,31 @@ TEST(Finish, TheNeckOpensTheDoorsThatItReachesAndTheLastOneMultipliesIt) {
         EXPECT_TRUE(std::ranges::is_sorted(passed));
         EXPECT_EQ(game.Neck().RingCount(),
                   engine::FloorToInt((passed.empty() ? 1 : passed.back()) * std::min(rings, 30)));
+    }
+}
+
+TEST(Finish, EachDoorTellsTheRingsThatOpenItAndStampsANeckThatWasTooShort) {
+    const auto need = [](const FinishDoor& door) {
+        const std::string text = door.Object().GetComponent<DoorRequirement>()->m_Label->Text();
+        return std::stoi(text.substr(text.find('>') + 1));
+    };
+    for (const int door : {1, 3}) {
+        for (const int shortBy : {1, 0}) {
+            FinishGame game(ORDINARY_LEVEL);
+            game.PlayUntil(State::INGAME);
+            const auto doors = FinishLineController::Instance()->m_FinishDoors;
+            const int rings = need(*doors.at(door)) - shortBy;
+            SCOPED_TRACE(fmt::format("door {} with {} rings", door, rings));
+            game.JumpToTheLine(rings);
+            const float past = doors.back()->Object().Position().z + 8;
+            ASSERT_TRUE(game.RunUntil([past] { return support::Game::Feet().z > past; }));
+            for (int i = 0; i < std::ssize(doors); ++i) {
+                const bool opens = rings >= need(*doors[i]);
+                EXPECT_EQ(doors[i]->m_DoorValidated->ActiveSelf(), opens) << i;
+                EXPECT_EQ(doors[i]->Object().GetComponent<DoorRequirement>()->m_TooShort->ActiveSelf(), !opens) << i;
+            }
+            EXPECT_EQ(doors[door]->m_DoorValidated->ActiveSelf(), shortBy == 0);
+        }
     }
 }
 
