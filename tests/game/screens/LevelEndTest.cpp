@@ -115,6 +115,23 @@ TEST(Win, WithoutTheArrowTheVideoPaysAFixedMultiple) {
     EXPECT_EQ(game.Saved().coins, expected);
 }
 
+TEST(Win, ThePayoutAndItsNeedleWaitUntilTheRankingIsClosed) {
+    Screens game({{"metaranking", true}, {"rewardarrow", true}});
+    game.Win();
+    const auto needle = [] { return engine::FindObject("Arrow")->LocalEulerAngles().z; };
+    const float before = needle();
+    game.Run(0.4f);
+    EXPECT_FALSE(game.Shows("CollectButton"));
+    EXPECT_EQ(needle(), before);
+
+    game.Click("CloseRanking");
+    game.Run(0.4f);
+    EXPECT_TRUE(game.Shows("CollectButton"));
+    const float after = needle();
+    game.Run(0.2f);
+    EXPECT_NE(needle(), after);
+}
+
 TEST(Win, PresentsTheNextLevelsBrickFromTheListInUse) {
     for (const bool pool : {false, true}) {
         Screens game({{"pool", pool}}, 3);
