@@ -22,7 +22,7 @@ void HoldForRanking::HandleEnable() {
 }
 
 void HoldForRanking::Update() {
-    const bool held = m_Ranking->ActiveInHierarchy();
+    const bool held = m_Ranking && m_Ranking->ActiveInHierarchy();
     if (std::exchange(m_IsHeld, held) == held) return;
     engine::tween::Kill(*m_Group);
     m_Group->SetInteractable(!held);

@@ -17,7 +17,7 @@ class HoldForRanking final : public engine::Component {
 public:
     static void Describe(engine::TypeInfo<HoldForRanking>& type);
 
-    engine::Ref<engine::SceneObject> m_Ranking;  ///< Active from the win until the ranking is closed.
+    engine::Ref<engine::SceneObject> m_Ranking;  ///< Active from the win until the ranking is closed; may be none.
     engine::Ref<engine::CanvasGroup> m_Group;
     engine::Ref<Tarnwell::DOTweeners::DOTweener> m_Needle;
     float m_FadeDuration = 0.2f;  ///< Seconds, once the ranking is gone.
