@@ -9,6 +9,7 @@
 #include "run/finish/FinishLineBehaviour.h"
 #include "run/finish/FinishLineController.h"
 #include "run/finish/Objective.h"
+#include "run/finish/ReadableRunner.h"
 #include "run/finish/ShrinkNearCamera.h"
 #include "run/finish/SizeComparer.h"
 #include "run/finish/SizeObjectiveAsset.h"
@@ -27,6 +28,7 @@ void RegisterFinish(engine::Registry& registry) {
     registry.Add<SizeUIManager>().After<WinView>(engine::Hook::LateUpdate);
     registry.Add<SpeechBubble>().After<SizeUIManager>(engine::Hook::LateUpdate);
     registry.Add<ShrinkNearCamera>().After<CameraManager>(engine::Hook::LateUpdate);
+    registry.Add<ReadableRunner>().After<WinView>(engine::Hook::LateUpdate);
     // Once every label and the camera stand where they are drawn.
     registry.Add<GiveWay>()
         .After<SpeechBubble>(engine::Hook::LateUpdate)

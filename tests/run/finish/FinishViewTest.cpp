@@ -7,7 +7,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "run/character/CharacterNeckController.h"
+#include "run/character/Head.h"
 #include "run/character/MoveLateral.h"
+#include "run/character/RingNeck.h"
 #include "run/finish/FinishGame.h"
 #include "standins/Placeholders.h"
 
@@ -175,6 +178,16 @@ std::vector<std::string> MeshesCut(const engine::Camera& camera) {
     return cut;
 }
 
+/// The box that a world box covers on the screen.
+Rect OnScreen(const engine::Camera& camera, const engine::Bounds& bounds) {
+    std::array<Vec2, 8> corners;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        corners[corner] = Vec2(camera.WorldToScreenPoint(bounds.center + sign * bounds.extents));
+    }
+    return Around(corners);
+}
+
 struct View {
     int level;
     int rings;   ///< On the neck at the monuments.
@@ -239,6 +252,16 @@ TEST_P(FinishView, NoTextMeetsAnotherAndTheCameraStaysOutOfEverything) {
     }
     EXPECT_THAT(garbled, testing::IsEmpty());
     EXPECT_THAT(cut, testing::IsEmpty());
+
+    // However tall, the runner is seen: the neck has a width and the face a size that read.
+    const engine::Camera& camera = *engine::Camera::Main();
+    const auto& rings = support::Game::Neck().RingNecks();
+    const auto& middle = *rings.at(std::min<std::size_t>(view.rings, rings.size()) / 2);
+    const float width = static_cast<float>(engine::Screen::Width());
+    EXPECT_GE(OnScreen(camera, middle.Object().GetComponentInChildren<engine::MeshRenderer>()->WorldBounds()).size.x,
+              0.04f * width);
+    const auto face = support::Game::Neck().m_Head->Object().Find("Face")->GetComponent<engine::MeshRenderer>();
+    EXPECT_GE(OnScreen(camera, face->WorldBounds()).size.y, 0.04f * width);
 }
 
 /// Short, long and very long necks, the last at a bonus level too, in either language at 3:4, 9:16 and 9:21; and some
