@@ -12,7 +12,7 @@ void DoorRequirement::Describe(engine::TypeInfo<DoorRequirement>& type) {
     type.Field("m_Gate", &DoorRequirement::m_Gate);
     type.Field("m_Label", &DoorRequirement::m_Label);
     type.Field("m_TooShort", &DoorRequirement::m_TooShort);
-    type.Field("m_TriggerDepth", &DoorRequirement::m_TriggerDepth);
+    type.Field("m_StampAfter", &DoorRequirement::m_StampAfter);
 }
 
 int DoorRequirement::RingsToReach(float height) {
@@ -27,9 +27,15 @@ void DoorRequirement::Start() {
 
 void DoorRequirement::Update() {
     const auto runner = CharacterModel::Instance();
-    if (m_IsDecided || !runner || runner->Object().Position().z < Object().Position().z + m_TriggerDepth) return;
+    if (!runner) return;
+    const float past = runner->Object().Position().z - Object().Position().z;
+    const bool isOpen = m_Door->m_DoorValidated->ActiveSelf();
+    // Stamped as the head goes under, while the door is still well in view. A long frame can bring the head to the
+    // trigger a little later, and then the door opens after all.
+    if (isOpen) m_TooShort->SetActive(false);
+    if (m_IsDecided || past < m_StampAfter) return;
     m_IsDecided = true;
-    if (!m_Door->m_DoorValidated->ActiveSelf()) m_TooShort->SetActive(true);
+    if (!isOpen) m_TooShort->SetActive(true);
 }
 
 }  // namespace sablewing::QXJ

@@ -23,7 +23,7 @@ public:
     engine::Ref<engine::SceneObject> m_Gate;  ///< Its trigger, at the height that opens it.
     engine::Ref<engine::Label> m_Label;
     engine::Ref<engine::SceneObject> m_TooShort;  ///< Shown once the runner has passed without opening it,
-    float m_TriggerDepth = 6;                     ///< that is once it is this far past, where the trigger ends.
+    float m_StampAfter = 0.5f;                    ///< that is once its feet are this far past the door.
 
 private:
     void Start() override;
