@@ -78,6 +78,7 @@ void GiveWay::LateUpdate() {
     if (!own) return;
     float gap = INFINITY;
     for (const auto& clear : KeepClear::Shown()) {
+        if (!clear) continue;
         if (const auto rect = clear->ScreenRect()) gap = std::min(gap, Gap(*own, *rect));
     }
     const float margin = m_Margin * static_cast<float>(engine::Screen::Height()) / 1920;

@@ -23,11 +23,15 @@ public:
     }
 
     /// Overrules the doors, so that the runner meets the monuments with exactly so many rings.
-    void JumpToTheMonuments(int rings) {
+    void OverruleTheDoors(int rings) {
         CameraManager::OnEndLevelTransitionStart.Subscribe(&session, [rings] {
             FinishLineController::Instance()->m_RingCountMax = Neck().RingCount();
             LevelManager::Instance()->SetFinalMultiplier((rings + 0.5f) / Neck().RingCount());
         });
+    }
+
+    void JumpToTheMonuments(int rings) {
+        OverruleTheDoors(rings);
         JumpToTheLine(engine::Clamp(rings, 1, 40));
     }
 };

@@ -218,10 +218,7 @@ TEST_P(FinishView, NoTextMeetsAnotherAndTheCameraStaysOutOfEverything) {
     options.files["settings/remote_config.yaml"] = "type: RemoteConfig\nvalues: {metaranking: \"false\"}\n";
     FinishGame game(view.level, std::move(options));
     // The neck that meets the doors is as long as a run can make it, and the doors are overruled for the monuments.
-    CameraManager::OnEndLevelTransitionStart.Subscribe(&game.session, [&view] {
-        FinishLineController::Instance()->m_RingCountMax = support::Game::Neck().RingCount();
-        LevelManager::Instance()->SetFinalMultiplier((view.rings + 0.5f) / support::Game::Neck().RingCount());
-    });
+    game.OverruleTheDoors(view.rings);
     game.JumpToTheLine(std::min(view.rings, Library::MaxNeckCount));
     game.Runner().m_MoveLateral->SetTargetLateralPos(view.lane, 0.1f);
     // Fine enough steps that the camera cannot pass through a post between two of them.
