@@ -19,6 +19,7 @@ void ReadableRunner::Describe(engine::TypeInfo<ReadableRunner>& type) {
     type.Field("m_NeckWidth", &ReadableRunner::m_NeckWidth);
     type.Field("m_RingWidth", &ReadableRunner::m_RingWidth);
     type.Field("m_HeadRadius", &ReadableRunner::m_HeadRadius);
+    type.Field("m_HeadGrowth", &ReadableRunner::m_HeadGrowth);
     type.Field("m_MostWidening", &ReadableRunner::m_MostWidening);
     type.Field("m_Speed", &ReadableRunner::m_Speed);
 }
@@ -57,8 +58,9 @@ void ReadableRunner::Widen(float widening) const {
         if (ring->IsShown() && !head.IsChildOf(ring->Object())) ring->Object().SetLocalScale({widening, 1, widening});
     }
     if (const auto face = head.Find("Face")) {
-        face->SetLocalScale(Vec3(widening));
-        face->SetLocalPosition(engine::UP * -(widening - 1) * m_HeadRadius);
+        const float growth = 1 + (widening - 1) * m_HeadGrowth;
+        face->SetLocalScale(Vec3(growth));
+        face->SetLocalPosition(engine::UP * -(growth - 1) * m_HeadRadius);
     }
 }
 

@@ -14,6 +14,7 @@ public:
     float m_NeckWidth = 0.05f;   ///< The least width of the neck on the screen, in shares of the screen's width.
     float m_RingWidth = 0.68f;   ///< Of a ring, in metres.
     float m_HeadRadius = 0.42f;  ///< How far the head reaches above its middle, in metres.
+    float m_HeadGrowth = 1.3f;   ///< The head widens this much faster than the neck, so that the face stands out.
     float m_MostWidening = 16;
     float m_Speed = 6;  ///< The share of the way to the widening that it covers in a second.
 
