@@ -35,6 +35,7 @@
 #include "meta/widgets/RowFade.h"
 #include "meta/widgets/ScrollImageTexture.h"
 #include "meta/win/BonusMultiplier.h"
+#include "meta/win/HoldForRanking.h"
 #include "meta/win/LevelBrickUnlock.h"
 #include "run/flow/GameManager.h"
 
@@ -69,6 +70,7 @@ void RegisterScreens(engine::Registry& registry) {
     registry.Add<ProgressBar>();
 
     registry.Add<BonusMultiplier>();
+    registry.Add<HoldForRanking>();
     registry.Add<LevelBrickAsset>();
     registry.Add<LevelBrickUnlock>();
     registry.Add<TotalGemCollect>();

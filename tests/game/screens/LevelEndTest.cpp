@@ -116,6 +116,20 @@ TEST(Win, WithoutTheArrowTheVideoPaysAFixedMultiple) {
     EXPECT_EQ(game.Saved().coins, expected);
 }
 
+TEST(Win, ThePayoutWaitsUnseenUntilTheRankingIsClosedWhileItsNeedleSwingsOn) {
+    Screens game({{"metaranking", true}, {"rewardarrow", true}});
+    game.Win();
+    const auto needle = [] { return engine::FindObject("Arrow")->LocalEulerAngles().z; };
+    const float before = needle();
+    game.Run(0.4f);
+    EXPECT_FALSE(game.Shows("CollectButton"));
+    EXPECT_NE(needle(), before);
+
+    game.Click("CloseRanking");
+    game.Run(0.4f);
+    EXPECT_TRUE(game.Shows("CollectButton"));
+}
+
 TEST(Win, PresentsTheNextLevelsBrickFromTheListInUse) {
     for (const bool pool : {false, true}) {
         Screens game({{"pool", pool}}, 3);

@@ -9,11 +9,14 @@
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "presentation/audio/AudioManager.h"
 #include "run/camera/CameraManager.h"
 #include "run/elements/PhysicTrigger.h"
+#include "run/finish/DoorRequirement.h"
 #include "run/finish/EndLevelSpeed.h"
 #include "run/finish/FinishDoor.h"
+#include "run/finish/FinishGame.h"
 #include "run/finish/FinishLineBehaviour.h"
 #include "run/finish/FinishLineController.h"
 #include "run/finish/Objective.h"
@@ -25,7 +28,6 @@
 #include "run/level/LevelManager.h"
 #include "standins/DeviceStandIns.h"
 #include "standins/GameAnalyticsStandIn.h"
-#include "support/Game.h"
 
 namespace sablewing::QXJ {
 namespace {
@@ -38,30 +40,6 @@ using testing::Not;
 
 constexpr int ORDINARY_LEVEL = 2;
 constexpr int BONUS_LEVEL = 5;
-
-/// The shipped game, with a short cut from the start of a run to its finish line.
-class FinishGame : public support::Game {
-public:
-    explicit FinishGame(int level, platform::HeadlessOptions options = {}) : Game(player::Style::idle, options) {
-        session.Boot(level);
-    }
-
-    void JumpToTheLine(int rings) {
-        PlayUntil(State::INGAME);
-        Neck().SetRingCount(rings, false, true, false);
-        Run(0.3f);
-        Runner().Object().SetPosition(engine::FindComponent<FinishLineBehaviour>()->Object().Position());
-    }
-
-    /// Overrules the doors, so that the runner meets the monuments with exactly so many rings.
-    void JumpToTheMonuments(int rings) {
-        CameraManager::OnEndLevelTransitionStart.Subscribe(&session, [rings] {
-            FinishLineController::Instance()->m_RingCountMax = Neck().RingCount();
-            LevelManager::Instance()->SetFinalMultiplier((rings + 0.5f) / Neck().RingCount());
-        });
-        JumpToTheLine(engine::Clamp(rings, 1, 40));
-    }
-};
 
 std::vector<float> HeightsOf(const SizeComparer& row) {
     std::vector<float> heights;
@@ -158,6 +136,31 @@ TEST(Finish, TheNeckOpensTheDoorsThatItReachesAndTheLastOneMultipliesIt) {
         EXPECT_TRUE(std::ranges::is_sorted(passed));
         EXPECT_EQ(game.Neck().RingCount(),
                   engine::FloorToInt((passed.empty() ? 1 : passed.back()) * std::min(rings, 30)));
+    }
+}
+
+TEST(Finish, EachDoorTellsTheRingsThatOpenItAndStampsANeckThatWasTooShort) {
+    const auto need = [](const FinishDoor& door) {
+        const std::string text = door.Object().GetComponent<DoorRequirement>()->m_Label->Text();
+        return std::stoi(text.substr(text.find('>') + 1));
+    };
+    for (const int door : {1, 3}) {
+        for (const int shortBy : {1, 0}) {
+            FinishGame game(ORDINARY_LEVEL);
+            game.PlayUntil(State::INGAME);
+            const auto doors = FinishLineController::Instance()->m_FinishDoors;
+            const int rings = need(*doors.at(door)) - shortBy;
+            SCOPED_TRACE(fmt::format("door {} with {} rings", door, rings));
+            game.JumpToTheLine(rings);
+            const float past = doors.back()->Object().Position().z + 8;
+            ASSERT_TRUE(game.RunUntil([past] { return support::Game::Feet().z > past; }));
+            for (int i = 0; i < std::ssize(doors); ++i) {
+                const bool opens = rings >= need(*doors[i]);
+                EXPECT_EQ(doors[i]->m_DoorValidated->ActiveSelf(), opens) << i;
+                EXPECT_EQ(doors[i]->Object().GetComponent<DoorRequirement>()->m_TooShort->ActiveSelf(), !opens) << i;
+            }
+            EXPECT_EQ(doors[door]->m_DoorValidated->ActiveSelf(), shortBy == 0);
+        }
     }
 }
 
