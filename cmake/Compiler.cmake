@@ -23,7 +23,9 @@ if(RINGSTRIDE_SANITIZERS)
     link_libraries(keep_libraries_loaded)
 endif()
 
-find_program(MOLD mold)
-if(MOLD)
+# A cross compiler does not find mold, so try it rather than look for it.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=mold LINKS_WITH_MOLD)
+if(LINKS_WITH_MOLD)
     add_link_options(-fuse-ld=mold)
 endif()

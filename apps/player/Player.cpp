@@ -132,7 +132,9 @@ bool Player::MonkeyAbout() {
         LetGo();
         m_Window.Push(engine::FocusEvent{false});
     } else if (roll < 0.03f) {
-        Tap(Vec2(engine::Screen::Size()) * Vec2(m_Random.Value(), m_Random.Value()));
+        // A braced list draws x and then y on every processor; the arguments of a call have no set order.
+        const Vec2 share{m_Random.Value(), m_Random.Value()};
+        Tap(Vec2(engine::Screen::Size()) * share);
     } else if (roll < (IsMenuOpen() ? 0.5f : 0.06f)) {
         const auto buttons = engine::PressableButtons();
         if (buttons.empty()) return false;

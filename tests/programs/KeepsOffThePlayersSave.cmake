@@ -1,5 +1,6 @@
-# Passes when PROGRAM, opening each of SCENES at once in windows of their own and then told to quit, leaves the player's
-# preferences as they were and keeps each scene's record, but for those of UNSAVED, in a file of that scene's own.
+# Passes when PROGRAM (run by EMULATOR, if given), opening each of SCENES at once in windows of their own and then told
+# to quit, leaves the player's preferences as they were and keeps each scene's record, but for those of UNSAVED, in a
+# file of that scene's own.
 cmake_minimum_required(VERSION 3.20)
 separate_arguments(SCENES)
 separate_arguments(UNSAVED)
@@ -13,7 +14,7 @@ file(WRITE ${home}/prefs.json "${players}")
 # error.
 set(commands)
 foreach(scene ${SCENES})
-    list(APPEND commands COMMAND timeout --preserve-status -s TERM 5 ${PROGRAM} ${scene})
+    list(APPEND commands COMMAND timeout --preserve-status -s TERM 5 ${EMULATOR} ${PROGRAM} ${scene})
 endforeach()
 execute_process(${commands} RESULTS_VARIABLE statuses ERROR_VARIABLE errors)
 foreach(status ${statuses})

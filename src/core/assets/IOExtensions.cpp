@@ -22,7 +22,9 @@ std::string ReadAllText(const fs::path& path) {
 
 std::string WithNewGuid(std::string text) {
     constexpr std::string_view LABEL = "guid: ";
-    const std::string guid = fmt::format("{:016x}{:016x}", engine::Random().Next(), engine::Random().Next());
+    const std::uint64_t high = engine::Random().Next();
+    const std::uint64_t low = engine::Random().Next();
+    const std::string guid = fmt::format("{:016x}{:016x}", high, low);
     for (std::size_t at = text.find(LABEL); at != std::string::npos; at = text.find(LABEL, at)) {
         at += LABEL.size();
         const std::size_t end = std::min(text.find_first_not_of("0123456789abcdef", at), text.size());
