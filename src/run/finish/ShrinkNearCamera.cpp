@@ -19,7 +19,9 @@ void ShrinkNearCamera::LateUpdate() {
     const bool isInTheWay = eye.y < Object().Position().y + m_Reach + CLEARANCE;
     const float size =
         isInTheWay ? engine::InverseLerp(m_GoneDistance, m_WholeDistance, Object().Position().z - eye.z) : 1;
-    if (size != Object().LocalScale().y) Object().SetLocalScale({1, size, 1});
+    // Flattened all the way it would still lie across the camera's path: gone is gone in every direction.
+    const engine::Vec3 scale = size > 0 ? engine::Vec3(1, size, 1) : engine::Vec3(0);
+    if (scale != Object().LocalScale()) Object().SetLocalScale(scale);
 }
 
 }  // namespace sablewing::QXJ
