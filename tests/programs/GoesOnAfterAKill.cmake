@@ -1,5 +1,6 @@
-# Passes when PROGRAM, the game playing itself with its data in FOLDER, killed at ROUNDS moments, goes on each time from
-# the level after the last one that it finished. The moments scale with the time that one level takes here.
+# Passes when PROGRAM (run by EMULATOR, if given), the game playing itself with its data in FOLDER, killed at ROUNDS
+# moments, goes on each time from the level after the last one that it finished. The moments scale with the time that
+# one level takes here.
 cmake_minimum_required(VERSION 3.23)
 if(NOT ROUNDS)
     set(ROUNDS 2)
@@ -39,7 +40,7 @@ function(expect_after)
 endfunction()
 
 string(TIMESTAMP start "%s%f")
-play(${PROGRAM} --data ${FOLDER} --levels 1)
+play(${EMULATOR} ${PROGRAM} --data ${FOLDER} --levels 1)
 string(TIMESTAMP end "%s%f")
 if(NOT status EQUAL 0 OR NOT levels STREQUAL "1")
     message(FATAL_ERROR "A first run ended with ${status}, and printed:\n${printed}")
@@ -57,7 +58,7 @@ foreach(round RANGE 1 ${ROUNDS})
     string(LENGTH "00${fraction}" length)
     math(EXPR cut "${length} - 3")
     string(SUBSTRING "00${fraction}" ${cut} 3 fraction)
-    play(timeout -s KILL ${seconds}.${fraction} ${PROGRAM} --data ${FOLDER} --levels 1000)
+    play(timeout -s KILL ${seconds}.${fraction} ${EMULATOR} ${PROGRAM} --data ${FOLDER} --levels 1000)
     # The signal reaches `timeout` too.
     if(NOT status MATCHES "^(137|.*killed.*)$")
         message(FATAL_ERROR "Round ${round} ended with ${status} before the kill, and printed:\n${printed}")
@@ -74,7 +75,7 @@ foreach(round RANGE 1 ${ROUNDS})
     expect_after()
 endforeach()
 
-play(${PROGRAM} --data ${FOLDER} --levels 1)
+play(${EMULATOR} ${PROGRAM} --data ${FOLDER} --levels 1)
 math(EXPR later "${expected} + 1")
 if(NOT status EQUAL 0 OR levels LESS expected OR levels GREATER later)
     message(FATAL_ERROR "The last start, due at level ${expected}, ended with ${status} and printed:\n${printed}")

@@ -1,5 +1,6 @@
-# Passes when PROGRAM, the game playing itself with its data in a folder under FOLDER, gets through each kind of data
-# that no play leaves behind: it says so, keeps what was there, starts on the first level and saves again.
+# Passes when PROGRAM (run by EMULATOR, if given), the game playing itself with its data in a folder under FOLDER, gets
+# through each kind of data that no play leaves behind: it says so, keeps what was there, starts on the first level and
+# saves again.
 cmake_minimum_required(VERSION 3.20)
 file(REMOVE_RECURSE ${FOLDER})
 
@@ -7,7 +8,7 @@ file(REMOVE_RECURSE ${FOLDER})
 # `message`, ended with `status` and left `kept`, if given, in place.
 function(expect name status message kept)
     set(data ${FOLDER}/${name})
-    execute_process(COMMAND ${PROGRAM} --data ${data} --levels 1 TIMEOUT 60
+    execute_process(COMMAND ${EMULATOR} ${PROGRAM} --data ${data} --levels 1 TIMEOUT 60
                     OUTPUT_VARIABLE lines ERROR_VARIABLE errors RESULT_VARIABLE result)
     set(printed "${lines}${errors}")
     if(NOT result EQUAL status OR NOT errors MATCHES "${message}" OR NOT lines MATCHES "\"level\": 1,")
@@ -29,7 +30,7 @@ endfunction()
 file(MAKE_DIRECTORY ${FOLDER}/crowded)
 execute_process(COMMAND awk "BEGIN { printf \"{\"; for (i = 0; i < 100000; i++) printf \"\\\"key%06d\\\": %d, \", i, i; printf \"\\\"last\\\": 1}\" }"
                 OUTPUT_FILE ${FOLDER}/crowded/prefs.json)
-execute_process(COMMAND ${PROGRAM} --data ${FOLDER}/crowded --levels 1 TIMEOUT 60 RESULT_VARIABLE result
+execute_process(COMMAND ${EMULATOR} ${PROGRAM} --data ${FOLDER}/crowded --levels 1 TIMEOUT 60 RESULT_VARIABLE result
                 OUTPUT_QUIET ERROR_VARIABLE errors)
 file(READ ${FOLDER}/crowded/prefs.json saved)
 if(NOT result EQUAL 0 OR NOT saved MATCHES "\"key099999\": 99999" OR NOT saved MATCHES "<level>1</level>")
