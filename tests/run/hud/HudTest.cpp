@@ -43,6 +43,22 @@ TEST(RingCount, FloatsWhatAnEmptiedNeckHeld) {
     EXPECT_EQ(std::ranges::count(texts, "0"), 2) << "only the counter and the coins read 0";
 }
 
+// A row of wrong rings costs one ring each in the same moment: scattered, their texts garble each other.
+TEST(RingCount, FloatsTheLossesOfOneMomentAsOne) {
+    Stage stage;
+    stage.Go();
+    stage.Neck().AddRingNeck(6, false);
+    for (int ring = 0; ring < 3; ++ring) stage.Neck().TryRemoveRingNeck(1, false);
+    stage.Step(3);
+    std::vector<engine::Vec3> places;
+    for (const auto& label : engine::FindComponents<engine::Label>()) {
+        if (label->Text() == "-1") places.push_back(label->Object().Position());
+    }
+    ASSERT_EQ(places.size(), 3u);
+    EXPECT_EQ(places[1], places[0]);
+    EXPECT_EQ(places[2], places[0]);
+}
+
 // A gain must read as the runner's own, however long its neck and in whichever lane it runs.
 TEST(RingCount, FloatsTheGainsUpBesideTheHead) {
     for (const auto& [rings, lane] : {std::pair(5, -2.0f), {45, 0.0f}, {60, 2.0f}}) {
