@@ -1,5 +1,7 @@
 #include "run/hud/RingCount.h"
 
+#include <utility>
+
 #include "engine/ui/Label.h"
 #include "presentation/widgets/FlashEffect.h"
 #include "presentation/widgets/FloatingTextSpawner.h"
@@ -60,6 +62,7 @@ void RingCountNegativeFeedback::Describe(engine::TypeInfo<RingCountNegativeFeedb
 
 void RingCountNegativeFeedback::HandleEnable() {
     if (const auto neck = CharacterNeckController::Instance()) {
+        m_LastRingCount = neck->RingCount();
         neck->OnRingNeckChanged.Subscribe(this, &RingCountNegativeFeedback::OnRingNeckChanged);
     }
 }
@@ -70,8 +73,11 @@ void RingCountNegativeFeedback::HandleDisable() {
 }
 
 void RingCountNegativeFeedback::OnRingNeckChanged(const RingNeckChange& change) {
+    const int before = std::exchange(m_LastRingCount, change.ringCount);
     if (change.ringAdded) return;
-    if (!change.byObstacle) m_CollectRingTextSpawner->Spawn(std::to_string(change.ringCountAdded));
+    // An emptied neck reports no change, so the loss is what it held; a loss of nothing floats no "0".
+    const int lost = change.ringCount == 0 ? -before : change.ringCountAdded;
+    if (!change.byObstacle && lost != 0) m_CollectRingTextSpawner->Spawn(std::to_string(lost));
     m_FlashEffect->SimpleFlash();
 }
 

@@ -50,6 +50,8 @@ private:
     void HandleEnable() override;
     void HandleDisable() override;
     void OnRingNeckChanged(const RingNeckChange& change);
+
+    int m_LastRingCount = 0;
 };
 
 }  // namespace sablewing::QXJ

@@ -1,3 +1,5 @@
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/screens/Screens.h"
 #include "meta/leaderboard/LeaderboardController.h"
 #include "meta/leaderboard/LeaderboardManager.h"
@@ -92,6 +94,28 @@ TEST(Leaderboard, StaysInOrderThroughClimbsOfAnyLengthAtAnyFrameRate) {
         for (const int points : {9, 0, 40, 400}) Climb(game, points, slowness);
     }
     EXPECT_EQ(game.Saved().m_LastSessionRankUp, start - game.Saved().m_LeaderboardRank);
+}
+
+// The player has no flag; an empty place in that column reads as a row left unfinished.
+TEST(Leaderboard, EveryRowShowsAPictureInTheColumnOfTheFlags) {
+    Screens game(RANKED);
+    game.Click("RankButton");
+    game.Run(2);
+    const auto& rivals = List().Rivals();
+    const auto shown = std::ranges::find_if(rivals, [](const auto& tile) { return support::IsShown(tile->Object()); });
+    ASSERT_NE(shown, rivals.end());
+    const TileDisplayer& rival = **shown;
+    const engine::Rect flag = rival.Object().Find("Row/Flag")->GetComponent<engine::RectTransform>()->WorldRect();
+    const auto picturedThere = [&](const TileDisplayer& tile) {
+        return std::ranges::any_of(tile.Object().GetComponentsInChildren<engine::Image>(), [&](const auto& image) {
+            const engine::Vec2 middle =
+                image->Object().template GetComponent<engine::RectTransform>()->WorldRect().Center();
+            return image->Enabled() && support::IsShown(image->Object()) &&
+                   std::abs(middle.x - flag.Center().x) < flag.size.x / 2;
+        });
+    };
+    EXPECT_TRUE(picturedThere(rival));
+    EXPECT_TRUE(picturedThere(List().PlayerTile()));
 }
 
 TEST(Leaderboard, TheTopEndsTheClimb) {

@@ -26,6 +26,39 @@ TEST(RingCount, ShowsTheCountAndFloatsAllButTheLossesToObstacles) {
                 testing::AllOf(Contains("12"), Contains("+13"), Contains("-2"), testing::Not(Contains("-4"))));
 }
 
+// The neck reports an emptying as no change at all; the text must still say what was lost, and a loss of
+// nothing must float no "0".
+TEST(RingCount, FloatsWhatAnEmptiedNeckHeld) {
+    using testing::Contains;
+    Stage stage;
+    stage.Go();
+    stage.Neck().AddRingNeck(3, false);
+    const int held = stage.Neck().RingCount();
+    stage.Neck().TryRemoveRingNeck(held + 2, false);
+    stage.Neck().TryRemoveRingNeck(2, false);
+    stage.Step(2);
+    const auto texts = support::ShownTexts();
+    EXPECT_THAT(texts, Contains(fmt::format("-{}", held)));
+    EXPECT_THAT(texts, testing::Not(Contains(fmt::format("-{}", held + 2))));
+    EXPECT_EQ(std::ranges::count(texts, "0"), 2) << "only the counter and the coins read 0";
+}
+
+// A row of wrong rings costs one ring each in the same moment: scattered, their texts garble each other.
+TEST(RingCount, FloatsTheLossesOfOneMomentAsOne) {
+    Stage stage;
+    stage.Go();
+    stage.Neck().AddRingNeck(6, false);
+    for (int ring = 0; ring < 3; ++ring) stage.Neck().TryRemoveRingNeck(1, false);
+    stage.Step(3);
+    std::vector<engine::Vec3> places;
+    for (const auto& label : engine::FindComponents<engine::Label>()) {
+        if (label->Text() == "-1") places.push_back(label->Object().Position());
+    }
+    ASSERT_EQ(places.size(), 3u);
+    EXPECT_EQ(places[1], places[0]);
+    EXPECT_EQ(places[2], places[0]);
+}
+
 // A gain must read as the runner's own, however long its neck and in whichever lane it runs.
 TEST(RingCount, FloatsTheGainsUpBesideTheHead) {
     for (const auto& [rings, lane] : {std::pair(5, -2.0f), {45, 0.0f}, {60, 2.0f}}) {
