@@ -81,6 +81,10 @@ void GiveWay::LateUpdate() {
         if (!clear) continue;
         if (const auto rect = clear->ScreenRect()) gap = std::min(gap, Gap(*own, *rect));
     }
+    // Cut by the screen's edge it reads as a fault, so it comes in whole or not at all.
+    const Vec2 screen(engine::Screen::Width(), engine::Screen::Height());
+    const Vec2 inside = glm::min(own->min, screen - own->Max());
+    gap = std::min(gap, std::max(std::min(inside.x, inside.y), 0.0f));
     const float margin = m_Margin * static_cast<float>(engine::Screen::Height()) / 1920;
     m_Group->SetAlpha(std::clamp(gap / margin, 0.0f, 1.0f));
 }

@@ -31,7 +31,8 @@ private:
 };
 
 /// A label that belongs to the world, a door's sign or a monument's height. It fades out as it comes up to a piece of
-/// the screen that keeps clear, and is gone before the two meet, so that neither garbles the other.
+/// the screen that keeps clear, and is gone before the two meet, so that neither garbles the other; likewise at the
+/// screen's edge, which would cut it.
 class GiveWay final : public engine::Component {
 public:
     static void Describe(engine::TypeInfo<GiveWay>& type);
