@@ -75,7 +75,8 @@ function(expect_goes_on name)
     file(WRITE ${FOLDER}/${name}.decoy "precious")
     set(opened)
     foreach(run first second)
-        execute_process(COMMAND ${EMULATOR} ${PROGRAM} --data ${data} --levels 1 ${ARGN} TIMEOUT 60
+        # Long enough for the emulator to write 4 MB a few times; a save that waits for ever fails.
+        execute_process(COMMAND ${EMULATOR} ${PROGRAM} --data ${data} --levels 1 ${ARGN} TIMEOUT 120
                         OUTPUT_VARIABLE lines ERROR_VARIABLE errors RESULT_VARIABLE result)
         string(REGEX MATCH "\"level\": ([0-9]+), \"outcome\": \"win\"" won "${lines}")
         if(NOT result EQUAL 0 OR NOT won)
