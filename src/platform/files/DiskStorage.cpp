@@ -79,11 +79,15 @@ bool IsTemporaryOf(const fs::path& path, std::string_view candidate) {
            candidate.starts_with(file + ".") && candidate.ends_with(TEMPORARY_ENDING);
 }
 
+bool IsSameFile(const struct stat& one, const struct stat& other) {
+    return one.st_ino == other.st_ino && one.st_dev == other.st_dev;
+}
+
+/// Whether the name still leads to what was opened.
 bool IsStillNamed(int handle, const fs::path& name) {
     struct stat opened {};
     struct stat named {};
-    return fstat(handle, &opened) == 0 && lstat(name.c_str(), &named) == 0 && opened.st_ino == named.st_ino &&
-           opened.st_dev == named.st_dev;
+    return fstat(handle, &opened) == 0 && lstat(name.c_str(), &named) == 0 && IsSameFile(opened, named);
 }
 
 /// A new file beside `path`, under a name that nobody else has, created by us alone: whatever already stands at a name,
@@ -149,7 +153,12 @@ void RemoveLeftovers(const fs::path& path) {
         if (lstat(candidate.c_str(), &named) != 0 || !S_ISREG(named.st_mode) || named.st_uid != geteuid()) continue;
         const int handle = open(candidate.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (handle < 0) continue;
-        if (IsStillNamed(handle, candidate) && flock(handle, LOCK_EX | LOCK_NB) == 0) unlink(candidate.c_str());
+        // The name may have been given to something else in between.
+        struct stat opened {};
+        const bool isThatFile = fstat(handle, &opened) == 0 && IsSameFile(opened, named);
+        if (isThatFile && IsStillNamed(handle, candidate) && flock(handle, LOCK_EX | LOCK_NB) == 0) {
+            unlink(candidate.c_str());
+        }
         close(handle);
     }
 }
