@@ -70,7 +70,7 @@ Session::Session(platform::HeadlessHost& device, Style style, std::uint64_t seed
 void Session::Boot(std::optional<int> level) {
     if (level) {
         Data& record = Save::Load<Data>();
-        record.level = *level - 1;
+        record.level = std::min(*level, Data::MAX_COUNT + 1) - 1;
         Save::Store(record);
     }
     engine::Scenes::LoadNow(engine::App().Settings().scenes.at(0));

@@ -1,6 +1,6 @@
 # Passes when PROGRAM (run by EMULATOR, if given), the game playing itself with its data in a folder under FOLDER, gets
 # through each kind of data that no play leaves behind: it says so, keeps what was there, starts on the first level and
-# saves again.
+# saves again. What stands in the way of a save, or what the game wrote itself, it goes on from, with nothing to say.
 cmake_minimum_required(VERSION 3.20)
 file(REMOVE_RECURSE ${FOLDER})
 
@@ -67,3 +67,58 @@ file(READ ${FOLDER}/file mine)
 if(NOT mine STREQUAL "mine")
     message(SEND_ERROR "file: it was changed to ${mine}")
 endif()
+
+# Plays a level with the data in ${FOLDER}/${name}, given `arguments`, and then another: both end well, neither writes
+# outside the folder, and the second opens the level after the first, or the same where there is none after it.
+function(expect_goes_on name)
+    set(data ${FOLDER}/${name})
+    file(WRITE ${FOLDER}/${name}.decoy "precious")
+    set(opened)
+    foreach(run first second)
+        # Long enough for the emulator to write 4 MB a few times; a save that waits for ever fails.
+        execute_process(COMMAND ${EMULATOR} ${PROGRAM} --data ${data} --levels 1 ${ARGN} TIMEOUT 120
+                        OUTPUT_VARIABLE lines ERROR_VARIABLE errors RESULT_VARIABLE result)
+        string(REGEX MATCH "\"level\": ([0-9]+), \"outcome\": \"win\"" won "${lines}")
+        if(NOT result EQUAL 0 OR NOT won)
+            message(SEND_ERROR "${name}: the ${run} run ended with ${result}, and printed:\n${lines}${errors}")
+            return()
+        endif()
+        list(APPEND opened ${CMAKE_MATCH_1})
+        set(ARGN)
+    endforeach()
+    list(GET opened 0 first)
+    list(GET opened 1 second)
+    math(EXPR next "${first} + 1")
+    if(NOT second EQUAL next AND NOT (second EQUAL first AND first EQUAL 1000000001))
+        message(SEND_ERROR "${name}: the second run opened level ${second} after level ${first}")
+    endif()
+    file(READ ${FOLDER}/${name}.decoy decoy)
+    file(READ ${data}/prefs.json saved LIMIT 4096)
+    file(GLOB aside ${data}/*.damaged*)
+    if(NOT decoy STREQUAL "precious" OR saved MATCHES "_DAMAGED" OR aside)
+        message(SEND_ERROR "${name}: the decoy holds ${decoy}, the folder ${aside}, and the save begins:\n${saved}")
+    endif()
+endfunction()
+
+# A save goes round whatever stands at a name that it might have taken for its temporary file.
+file(MAKE_DIRECTORY ${FOLDER}/link)
+file(CREATE_LINK ${FOLDER}/link.decoy ${FOLDER}/link/prefs.json.tmp SYMBOLIC)
+expect_goes_on(link)
+file(MAKE_DIRECTORY ${FOLDER}/fifo)
+execute_process(COMMAND mkfifo ${FOLDER}/fifo/prefs.json.tmp)
+expect_goes_on(fifo)
+file(MAKE_DIRECTORY ${FOLDER}/folder/prefs.json.tmp)
+expect_goes_on(folder)
+
+# Compact, these keys load; indented as the game writes, they would not.
+file(MAKE_DIRECTORY ${FOLDER}/compact)
+execute_process(COMMAND awk "BEGIN { printf \"{\"; for (i = 0; i < 340000; i++) printf \"\\\"k%06d\\\":1,\", i; printf \"\\\"last\\\":1}\" }"
+                OUTPUT_FILE ${FOLDER}/compact/prefs.json)
+expect_goes_on(compact)
+file(READ ${FOLDER}/compact/prefs.json saved)
+if(NOT saved MATCHES "\"k339999\": ?1")
+    message(SEND_ERROR "compact: the keys were lost")
+endif()
+
+# The highest level that one can ask for is beyond what a record holds.
+expect_goes_on(highest --level 1000000001)

@@ -15,6 +15,10 @@ class BaseData : public engine::Trackable {
 public:
     BaseData() { _Instance = this; }
 
+    /// Beyond any play, and far enough below the largest int that the game can go on adding. Counts are kept within it
+    /// wherever they are set, so that a stored one beyond it can only be damage.
+    static constexpr int MAX_COUNT = 1'000'000'000;
+
     /// The current record. Throws when there is none.
     static BaseData& Instance();
     static void SetInstance(engine::Ref<BaseData> record) { _Instance = record; }

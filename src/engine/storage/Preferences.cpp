@@ -108,8 +108,10 @@ void Preferences::Flush() {
     try {
         m_Storage->Write(m_File, Print());
         m_Changed = false;
+        m_IsFailing = false;
     } catch (const std::exception& error) {
-        log::Error("The preferences were not saved: {}", error.what());
+        // Saves can come once a frame: one message tells as much as a thousand.
+        if (!std::exchange(m_IsFailing, true)) log::Error("The preferences were not saved: {}", error.what());
     }
 }
 
@@ -127,7 +129,15 @@ std::string Preferences::Print() const {
     for (const auto& [key, value] : m_Values) {
         members.emplace_back(key, std::visit([](const auto& plain) { return Json(plain); }, value));
     }
-    return Json(std::move(members)).ToString(true);
+    const Json root(std::move(members));
+    // A file that the next start would refuse must never replace one that it reads.
+    std::string text = root.ToString(true);
+    if (text.size() > MAX_FILE_BYTES) text = root.ToString(false);
+    if (text.size() > MAX_FILE_BYTES) {
+        throw StorageError(fmt::format("{} keys would take {} bytes, and a start reads no more than {}",
+                                       m_Values.size(), text.size(), MAX_FILE_BYTES));
+    }
+    return text;
 }
 
 }  // namespace engine

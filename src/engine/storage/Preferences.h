@@ -30,7 +30,8 @@ public:
     void Delete(std::string_view key);
     void DeleteAll();
 
-    /// Writes the file if anything changed. A failure is logged and leaves the old file whole.
+    /// Writes the file if anything changed, indented when that keeps it within what a start reads. A failure, or
+    /// preferences too large to be read again, leave the old file whole; the first of a row of failures is logged.
     void Flush();
 
 private:
@@ -40,6 +41,7 @@ private:
     T Get(std::string_view key, T fallback) const;
     void Set(std::string_view key, Stored value);
     void Parse(const std::string& text);
+    /// Throws when the next start would refuse what it gives.
     std::string Print() const;
     void KeepAside(std::string_view problem);
 
@@ -47,6 +49,7 @@ private:
     std::shared_ptr<Storage> m_Storage;
     std::string m_File;
     bool m_Changed = false;
+    bool m_IsFailing = false;  ///< Since the last save that was written.
 };
 
 /// The running application's.

@@ -4,6 +4,7 @@
 #include "presentation/widgets/CountingText.h"
 #include "run/flow/Coins.h"
 #include "run/flow/Data.h"
+#include "run/flow/GameManager.h"
 
 namespace sablewing::QXJ {
 
@@ -34,13 +35,26 @@ void CoinManager::InstantiateCurrency(int amount, SpawnCoinType spawnType, bool 
 void CoinManager::EarnCoins(double value, SpawnCoinType spawnType, std::optional<engine::Vec3> worldPosition) {
     const auto size = static_cast<std::size_t>(spawnType);
     const int spriteCount = size < SIZE_COUNT ? m_SpawnCoinsCount[size] : 0;
-    if (spriteCount > 0) return Spawn(spriteCount, value, worldPosition);
-    Coins::Gain(engine::ToInt(value));
-    OnAllSpritesReachedDestination.Raise();
+    if (spriteCount > 0) {
+        Coins::Launch(engine::ToInt(value));
+        Spawn(spriteCount, value, worldPosition);
+    } else {
+        Coins::Gain(engine::ToInt(value));
+        OnAllSpritesReachedDestination.Raise();
+    }
+    KeepCoins();
 }
 
 void CoinManager::SpriteBurstSpawner_OnSpriteReachedDestination(double share) {
-    Coins::Gain(engine::ToInt(share));
+    Coins::Land(engine::ToInt(share));
+    KeepCoins();
+}
+
+/// Coins paid between levels are saved as soon as they are sent, since a kill before the next level's end would lose
+/// them. Those of a run are saved with its end, as the rest of the run is.
+void CoinManager::KeepCoins() {
+    const auto game = GameManager::Instance();
+    if (game && game->GetState() != State::INGAME) game->RequestSave();
 }
 
 CoinManager::SpawnCoinType CoinManager::GetSpawnCoinTypeWithObjectiveIndex(int index, int maxIndex) {

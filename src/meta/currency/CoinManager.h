@@ -28,6 +28,7 @@ private:
     void Start() override;
     void SpriteBurstSpawner_OnSpriteReachedDestination(double share) override;
     void ShowBalance();
+    void KeepCoins();
 
     std::array<int, SIZE_COUNT> m_SpawnCoinsCount{};  ///< Sprites in a burst of each size.
     int m_CurrentMoney = 0;

@@ -230,6 +230,8 @@ void ShopUI::UnlockSkin(SkinSelector& cell) {
     const std::string_view kind = m_CurrentTab->SkinType() == SkinType::Pet ? "petSkin:" : "skin:";
     engine::Service<GameAnalytics>().NewDesignEvent(fmt::format("{}{:04}", kind, cell.SkinIndex()));
     BlockInput(false);
+    // The coins and the skin that they bought are kept together, once the roulette has picked it.
+    if (const auto game = GameManager::Instance()) game->RequestSave();
 }
 
 void ShopUI::BlockInput(bool block) {

@@ -1,6 +1,7 @@
 #include "meta/templates/BaseDataManager.h"
 
 #include "core/haptics/HapticsManager.h"
+#include "engine/storage/Preferences.h"
 #include "presentation/audio/AudioManager.h"
 
 namespace Tarnwell::Templates::Core {
@@ -28,6 +29,7 @@ void BaseDataManager::WinCoins(int value, std::optional<engine::Vec3> position) 
     Data().Coins += value;
     OnCoinsEarned.Raise(value, position);
     OnCoinsChanged.Raise();
+    RequestSave();
 }
 
 void BaseDataManager::SpendCoins(int value) {
@@ -38,6 +40,18 @@ void BaseDataManager::SpendCoins(int value) {
     }
     OnCoinsSpent.Raise(value);
     OnCoinsChanged.Raise();
+    RequestSave();
+}
+
+void BaseDataManager::RequestSave() {
+    if (!m_PendingSave.IsRunning()) m_PendingSave = StartRoutine(SaveAtEndOfFrame());
+}
+
+/// Coins are kept as soon as they change: a kill would lose them otherwise. Once a frame is enough.
+engine::Routine BaseDataManager::SaveAtEndOfFrame() {
+    co_await engine::EndOfFrame();
+    PrepareSaveAndStore();
+    engine::Prefs().Flush();
 }
 
 }  // namespace Tarnwell::Templates::Core

@@ -40,6 +40,11 @@ protected:
 private:
     void GrantCoins(int value) { WinCoins(value); }
     void InitializeAudioAndHaptics() const;
+    /// Saves at the end of the frame, once however often it is asked for in it.
+    void RequestSave();
+    engine::Routine SaveAtEndOfFrame();
+
+    engine::RoutineHandle m_PendingSave;
 };
 
 }  // namespace Tarnwell::Templates::Core

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <set>
 #include <system_error>
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +20,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::StorageError;
+
+/// A temporary file is named after the file it replaces, this, and the ending.
+constexpr std::string_view UNIQUE_PART = "XXXXXX";
+constexpr std::string_view TEMPORARY_ENDING = ".tmp";
 
 [[noreturn]] void Fail(std::string_view action, const fs::path& path, int error = errno) {
     throw StorageError(fmt::format("cannot {} {}: {}", action, path.string(), std::generic_category().message(error)));
@@ -56,6 +62,69 @@ public:
         return bytes;
     }
 
+    void Sync() {
+        if (fsync(m_Handle) != 0) Fail("sync", m_Path);
+    }
+
+private:
+    fs::path m_Path;
+    int m_Handle;
+};
+
+/// Whether the name is one that `TemporaryFile` gives for `path`, or the single one that older versions used.
+bool IsTemporaryOf(const fs::path& path, std::string_view candidate) {
+    const std::string file = path.filename().string();
+    if (candidate == file + std::string(TEMPORARY_ENDING)) return true;
+    return candidate.size() == file.size() + 1 + UNIQUE_PART.size() + TEMPORARY_ENDING.size() &&
+           candidate.starts_with(file + ".") && candidate.ends_with(TEMPORARY_ENDING);
+}
+
+bool IsSameFile(const struct stat& one, const struct stat& other) {
+    return one.st_ino == other.st_ino && one.st_dev == other.st_dev;
+}
+
+/// Whether the name still leads to what was opened.
+bool IsStillNamed(int handle, const fs::path& name) {
+    struct stat opened {};
+    struct stat named {};
+    return fstat(handle, &opened) == 0 && lstat(name.c_str(), &named) == 0 && IsSameFile(opened, named);
+}
+
+/// A new file beside `path`, under a name that nobody else has, created by us alone: whatever already stands at a name,
+/// be it a link, a pipe, a device, a folder or another game's file, is passed over. It stays locked while it lives, so
+/// that another game tidying the folder leaves it alone.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(const fs::path& path) {
+        for (int attempt = 0;; ++attempt) {
+            std::string name = fmt::format("{}.{}{}", path.string(), UNIQUE_PART, TEMPORARY_ENDING);
+            // An exclusive creation never follows a link.
+            const int handle = mkostemps(name.data(), static_cast<int>(TEMPORARY_ENDING.size()), O_CLOEXEC);
+            if (handle < 0) Fail("create a file beside", path);
+            if (flock(handle, LOCK_EX) != 0) {
+                const int error = errno;
+                unlink(name.c_str());
+                close(handle);
+                Fail("lock", name, error);
+            }
+            // A game tidying the folder may have taken it for a leftover before it was locked.
+            if (IsStillNamed(handle, name)) {
+                m_Path = std::move(name);
+                m_Handle = handle;
+                return;
+            }
+            close(handle);
+            if (attempt == 2) throw StorageError(fmt::format("cannot keep a file beside {}", path.string()));
+        }
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    ~TemporaryFile() {
+        if (m_Handle >= 0) close(m_Handle);
+    }
+
+    const fs::path& Path() const { return m_Path; }
+
     void WriteAll(std::string_view bytes) {
         while (!bytes.empty()) {
             const ssize_t count = write(m_Handle, bytes.data(), bytes.size());
@@ -70,8 +139,29 @@ public:
 
 private:
     fs::path m_Path;
-    int m_Handle;
+    int m_Handle = -1;
 };
+
+/// What a game killed while saving left beside `path`: a plain file of ours that no running game holds is removed, and
+/// anything else is left as it is.
+void RemoveLeftovers(const fs::path& path) {
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(path.parent_path(), ignored)) {
+        const fs::path candidate = entry.path();
+        if (!IsTemporaryOf(path, candidate.filename().string())) continue;
+        struct stat named {};
+        if (lstat(candidate.c_str(), &named) != 0 || !S_ISREG(named.st_mode) || named.st_uid != geteuid()) continue;
+        const int handle = open(candidate.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (handle < 0) continue;
+        // The name may have been given to something else in between.
+        struct stat opened {};
+        const bool isThatFile = fstat(handle, &opened) == 0 && IsSameFile(opened, named);
+        if (isThatFile && IsStillNamed(handle, candidate) && flock(handle, LOCK_EX | LOCK_NB) == 0) {
+            unlink(candidate.c_str());
+        }
+        close(handle);
+    }
+}
 
 class DiskStorage : public engine::Storage {
 public:
@@ -106,16 +196,16 @@ public:
 
     void Write(std::string_view name, std::string_view bytes) override {
         const fs::path path = PathOf(name);
-        const fs::path temporary = path.string() + ".tmp";
-        std::error_code ignored;  // Opening the file reports it.
+        std::error_code ignored;  // Creating the file reports it.
         fs::create_directories(path.parent_path(), ignored);
+        if (m_Tidied.insert(path).second) RemoveLeftovers(path);
+        TemporaryFile file(path);
         try {
-            File file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
             file.WriteAll(bytes);
             file.Sync();
-            if (rename(temporary.c_str(), path.c_str()) != 0) Fail("replace", path);
+            if (rename(file.Path().c_str(), path.c_str()) != 0) Fail("replace", path);
         } catch (const StorageError&) {
-            unlink(temporary.c_str());
+            unlink(file.Path().c_str());
             throw;
         }
         File(path.parent_path(), O_RDONLY | O_DIRECTORY).Sync();
@@ -144,6 +234,8 @@ protected:
 
 private:
     fs::path m_Root;
+    /// The files whose leftovers have been looked for: once is enough, since ours go away as they are renamed.
+    std::set<fs::path> m_Tidied;
 };
 
 /// The fonts come from their packages at build time, so they lie beside content/ and not in it.

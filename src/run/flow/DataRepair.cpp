@@ -11,8 +11,7 @@ namespace {
 
 using Brackenmill::SaveSystem::Save;
 
-/// Beyond any play, and far enough below the largest int that the game can go on adding.
-constexpr int MAX_COUNT = 1'000'000'000;
+constexpr int MAX_COUNT = Data::MAX_COUNT;
 /// The next launch may add one and a half times this to the rank.
 constexpr int MAX_RANK_UP = MAX_COUNT / 2;
 

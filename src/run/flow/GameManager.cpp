@@ -26,9 +26,9 @@ namespace TWAnalytics = Tarnwell::MobileToolkit::Analytics::TWAnalytics;
 
 namespace {
 
-/// Stops one short of the largest int, because levels are shown counted from 1. Only a cheat gets there.
+/// Stops at the last level that a record holds. Only a cheat gets there.
 int NextLevel(int level) {
-    return std::min(level, std::numeric_limits<int>::max() - 2) + 1;
+    return std::min(level, Data::MAX_COUNT - 1) + 1;
 }
 
 constexpr int SKIN_COUNT = 6;
@@ -201,7 +201,7 @@ engine::Routine GameManager::C_InstantiateCoin(int gemGained) {
 
 void GameManager::SetCurrentLevel(int level) {
     if (!Instance()) return;
-    Instance()->data->level = std::max(level, 1) - 1;
+    Instance()->data->level = std::clamp(level, 1, Data::MAX_COUNT + 1) - 1;
     Instance()->InMenu();
 }
 

@@ -6,6 +6,7 @@
 #include "core/save/Save.h"
 #include "engine/host/Application.h"
 #include "engine/storage/Preferences.h"
+#include "run/flow/Coins.h"
 #include "run/flow/GameType.h"
 #include "run/flow/StateManager.h"
 #include "services/analytics/TWAnalytics.h"
@@ -16,10 +17,13 @@ namespace Brackenmill::GameTemplate {
 template <class Manager, class Record>
 class BaseGameManager : public Tarnwell::Core::Singletons::SceneSingleton<Manager> {
 public:
+    /// Stored with the coins that are still flying to the counter.
     void PrepareSaveAndStore() {
         auto& record = SaveSystem::BaseData::Instance();
         record.version = engine::App().Version();
+        const int landed = std::exchange(record.coins, Coins::Kept());
         SaveSystem::Save::Store(record, SaveSystem::Save::KEYNAME);
+        record.coins = landed;
     }
 
     /// Stores the record and writes the preferences out at once: a window can keep its focus for many levels, and a
@@ -29,7 +33,19 @@ public:
         engine::Prefs().Flush();
     }
 
+    /// `SaveNow` at the end of the frame, once however often it is asked for in it.
+    void RequestSave() {
+        if (!m_PendingSave.IsRunning()) m_PendingSave = this->StartRoutine(SaveAtEndOfFrame());
+    }
+
 private:
+    engine::Routine SaveAtEndOfFrame() {
+        co_await engine::EndOfFrame();
+        SaveNow();
+    }
+
+    engine::RoutineHandle m_PendingSave;
+
     void HandlePause(bool) override { PrepareSaveAndStore(); }
     void HandleQuit() override { PrepareSaveAndStore(); }
 };

@@ -74,21 +74,22 @@ TEST_F(GameCheats, TheSelectionsRewriteTheSaveRecord) {
     EXPECT_EQ(saved.level, 11);
 }
 
+/// As high as a record holds, and no higher: the next start must not call it damaged.
 TEST_F(GameCheats, TheHighestLevelCanBeSetAndWon) {
     Set("Set current level", std::numeric_limits<int>::max());
-    EXPECT_EQ(Game::Saved().level, std::numeric_limits<int>::max() - 1);
+    EXPECT_EQ(Game::Saved().level, Data::MAX_COUNT);
     Press("Go to the end/Toggle");
     const float toGo =
         LevelInfo::Instance()->EndPoint()->Position().z - CharacterModel::Instance()->Object().Position().z;
     EXPECT_NEAR(toGo, 5, 0.01f);
     Close();
     EXPECT_TRUE(game.session.Play().won);
-    EXPECT_EQ(Game::Saved().level, std::numeric_limits<int>::max() - 1);
+    EXPECT_EQ(Game::Saved().level, Data::MAX_COUNT);
 }
 
 TEST_F(GameCheats, ALevelWhoseSeedAlwaysDrawsTheSameIsStillBuilt) {
-    Set("Set current level", 1 << 30);
-    EXPECT_THAT(LevelInfo::Instance()->Object().Name(), testing::EndsWith("1073741824"));
+    Set("Set current level", 1 << 29);
+    EXPECT_THAT(LevelInfo::Instance()->Object().Name(), testing::EndsWith("536870912"));
 }
 
 TEST_F(GameCheats, TheOthersChangeWhatIsSeenAndHeard) {

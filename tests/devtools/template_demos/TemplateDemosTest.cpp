@@ -231,6 +231,17 @@ TEST_F(WheelDemo, ASpinPaysTheSlotUnderTheTick) {
     EXPECT_GE(clearStops, 2);
 }
 
+TEST_F(WheelDemo, APrizeIsSavedAsSoonAsItIsPaid) {
+    engine::FindComponent<FortuneWheel::TicketManager>()->SetFreeSpinsCount(99);
+    Tap("Free");
+    ASSERT_GT(SpinAndCollect(12.2f), 0);
+    app->Step();
+    const engine::Storage& data = *app->Device().data;
+    std::string saved;
+    for (const std::string& name : data.List("")) saved += data.Read(name).value();
+    EXPECT_THAT(saved, HasSubstr(fmt::format("<Coins>{}</Coins>", Record().Coins)));
+}
+
 TEST_F(WheelDemo, AForcedSpinPaysItsSlotEitherWayRound) {
     engine::FindComponent<FortuneWheel::TicketManager>()->SetFreeSpinsCount(99);
     for (int round = 0; round < 24; ++round) {

@@ -63,25 +63,56 @@ TEST(Application, KeepsEachUnreadablePreferencesFileAside) {
     EXPECT_EQ(data->List("").size(), 3u);
 }
 
-TEST(Application, AFailedWriteIsLoggedAndLeavesTheOldFileWhole) {
-    const std::filesystem::path folder = ::testing::TempDir() + fmt::format("ringstride-{}", getpid());
-    {
-        const auto data = platform::MakeDiskStorage(folder);
-        TestApp app(RegisterProbes, {.data = data});
-        Prefs().SetString("save", "old");
-        Prefs().Flush();
+TEST(Application, AFailedWriteIsLoggedOnceAndLeavesTheOldFileWhole) {
+    const auto data = std::make_shared<MemoryStorage>();
+    TestApp app(RegisterProbes, {.data = data});
+    Prefs().SetString("save", "old");
+    Prefs().Flush();
 
-        std::filesystem::create_symlink("/dev/full", folder / "prefs.json.tmp");
-        Prefs().SetString("save", "new");
+    data->isFull = true;
+    for (const char* value : {"new", "newer"}) {
+        Prefs().SetString("save", value);
         Prefs().Flush();
-        EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("not saved")));
-        EXPECT_THAT(data->Read("prefs.json").value(), HasSubstr("old"));
-
-        Prefs().Flush();
-        EXPECT_THAT(data->Read("prefs.json").value(), HasSubstr("new"));
-        EXPECT_THROW(data->Write("../outside", ""), StorageError);
     }
-    std::filesystem::remove_all(folder);
+    EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("not saved")));
+    EXPECT_THAT(data->Read("prefs.json").value(), HasSubstr("old"));
+
+    data->isFull = false;
+    Prefs().Flush();
+    EXPECT_THAT(data->Read("prefs.json").value(), HasSubstr("newer"));
+    // A new row of failures is told again.
+    data->isFull = true;
+    Prefs().SetString("save", "newest");
+    Prefs().Flush();
+    EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("not saved")));
+}
+
+/// Each start reads at most 4 MiB of preferences.
+TEST(Application, NeverWritesPreferencesThatTheNextStartWouldRefuse) {
+    const auto data = std::make_shared<MemoryStorage>();
+    {
+        // Indented, so many keys would not fit; written compactly, they do.
+        TestApp app(RegisterProbes, {.data = data});
+        for (int i = 0; i < 340'000; ++i) Prefs().SetInt(fmt::format("k{:05x}", i), 1);
+        Prefs().Flush();
+        EXPECT_LE(data->Read("prefs.json")->size(), 4u << 20);
+    }
+    {
+        TestApp app(RegisterProbes, {.data = data});
+        EXPECT_EQ(Prefs().GetInt(fmt::format("k{:05x}", 339'999)), 1);
+        Prefs().DeleteAll();
+        Prefs().SetString("save", "good");
+        Prefs().Flush();
+
+        // Too much even so: the good file stays.
+        for (const char* key : {"a", "b", "c"}) Prefs().SetString(key, std::string(1500'000, 'x'));
+        Prefs().Flush();
+        Prefs().Flush();
+        EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("a start reads no more than 4194304")));
+    }
+    TestApp again(RegisterProbes, {.data = data});
+    EXPECT_EQ(Prefs().GetString("save"), "good");
+    EXPECT_FALSE(again.Logged("cannot be read"));
 }
 
 TEST(Application, StaticsAndChanceStartAfreshEachTime) {

@@ -210,7 +210,8 @@ TEST_P(WildSave, PlaysThroughTheScreensAndALevel) {
     if (game.Saved().level > 0) VisitShopAndRanking(game);
     const int level = game.Saved().level;
     EXPECT_TRUE(game.session.Play().won);
-    EXPECT_EQ(game.Saved().level, level + 1);
+    // The last level that a record holds is played again and again.
+    EXPECT_EQ(game.Saved().level, std::min(level + 1, Data::MAX_COUNT));
     EXPECT_GE(game.Saved().coins, 0);
     EXPECT_GE(game.Saved().m_LeaderboardRank, 1);
 }

@@ -1,7 +1,10 @@
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -60,6 +63,83 @@ TEST_F(DiskStorageTest, AFailedRenameNamesBothEnds) {
                 ::testing::ThrowsMessage<engine::StorageError>(
                     AllOf(HasSubstr((m_Root / "file").string()), HasSubstr((m_Root / "taken").string()))));
     EXPECT_EQ(m_Storage->Read("file"), "bytes");
+}
+
+/// The names under which a save of "file" could put its temporary file: the one that older versions used, and one of
+/// those that each save now makes up.
+const char* const TEMPORARY_NAMES[] = {"file.tmp", "file.a1B2c3.tmp"};
+
+struct InTheWay {
+    const char* name;
+    void (*make)(const fs::path& at, const fs::path& decoy);
+    bool isOurLeftover;  ///< Removed, rather than passed over.
+};
+
+const InTheWay IN_THE_WAY[] = {
+    {"LinkOutOfTheFolder", [](const fs::path& at, const fs::path& decoy) { fs::create_symlink(decoy, at); }, false},
+    {"Pipe", [](const fs::path& at, const fs::path&) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }, false},
+    {"Device", [](const fs::path& at, const fs::path&) { fs::create_symlink("/dev/full", at); }, false},
+    {"Folder", [](const fs::path& at, const fs::path&) { fs::create_directories(at / "inside"); }, false},
+    {"LeftoverOfAKilledSave", [](const fs::path& at, const fs::path&) { std::ofstream(at) << "half a sa"; }, true},
+};
+
+class SavingPast : public ::testing::TestWithParam<InTheWay> {};
+
+TEST_P(SavingPast, WhatStandsAtATemporaryName) {
+    const fs::path root = ::testing::TempDir() + fmt::format("ringstride-past-{}-{}", GetParam().name, getpid());
+    const fs::path folder = root / "data";
+    const fs::path decoy = root / "decoy";
+    fs::remove_all(root);
+    fs::create_directories(folder);
+    std::ofstream(decoy) << "precious";
+    for (const char* name : TEMPORARY_NAMES) GetParam().make(folder / name, decoy);
+
+    const auto storage = MakeDiskStorage(folder);
+    for (const char* bytes : {"first", "second"}) storage->Write("file", bytes);
+    EXPECT_EQ(storage->Read("file"), "second");
+    EXPECT_EQ(MakeDiskStorage(root)->Read("decoy"), "precious");
+    for (const char* name : TEMPORARY_NAMES) {
+        EXPECT_EQ(fs::exists(fs::symlink_status(folder / name)), !GetParam().isOurLeftover) << name;
+    }
+    // Nothing else is left behind.
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), GetParam().isOurLeftover ? 1 : 3);
+    if (!HasFailure()) fs::remove_all(root);
+}
+
+INSTANTIATE_TEST_SUITE_P(DiskStorage, SavingPast, ::testing::ValuesIn(IN_THE_WAY),
+                         [](const auto& test) { return test.param.name; });
+
+TEST_F(DiskStorageTest, LeavesTheTemporaryFileOfAGameThatIsSavingAlone) {
+    const fs::path theirs = m_Root / "file.Zz9Yy8.tmp";
+    std::ofstream(theirs) << "half";
+    const int handle = open(theirs.c_str(), O_RDONLY);
+    ASSERT_EQ(flock(handle, LOCK_EX), 0);
+    MakeDiskStorage(m_Root)->Write("file", "mine");
+    EXPECT_TRUE(fs::exists(theirs));
+
+    close(handle);
+    MakeDiskStorage(m_Root)->Write("file", "mine again");
+    EXPECT_FALSE(fs::exists(theirs));
+    EXPECT_EQ(m_Storage->Read("file"), "mine again");
+}
+
+TEST_F(DiskStorageTest, TwoGamesSavingInOneFolderAtOnceEachWriteAWholeFile) {
+    const auto save = [&](char mark) {
+        const auto storage = MakeDiskStorage(m_Root);
+        for (int i = 0; i < 200; ++i) storage->Write("file", std::string(10'000 + i, mark));
+    };
+    std::thread other(save, 'b');
+    save('a');
+    other.join();
+    const std::string last = m_Storage->Read("file").value();
+    EXPECT_GE(last.size(), 10'000u);
+    EXPECT_EQ(std::ranges::count(last, last.front()), std::ssize(last));
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_Root), {}), 1);
+}
+
+TEST_F(DiskStorageTest, WritesNothingOutsideItsFolder) {
+    EXPECT_THROW(m_Storage->Write("../outside", ""), engine::StorageError);
+    EXPECT_FALSE(fs::exists(m_Root.parent_path() / "outside"));
 }
 
 TEST(DataFolder, IsMadeWhereItCanBe) {

@@ -182,6 +182,25 @@ TEST(VibrationManager, BuzzesOnlyForStrongKindsWithoutHapticsAndNeverWhenSwitche
     EXPECT_THAT(pulsesOfAllKinds(), testing::IsEmpty());
 }
 
+TEST(Coins, StayWithinWhatARecordHoldsAndCountThoseInFlight) {
+    support::TestApp app(RegisterShipped);
+    Data data;
+    data.coins = Data::MAX_COUNT - 5;
+    Coins::Gain(std::numeric_limits<int>::max());
+    EXPECT_EQ(data.coins, Data::MAX_COUNT);
+    Coins::SetCoins(std::numeric_limits<int>::min());
+    EXPECT_EQ(data.coins, -Data::MAX_COUNT);
+
+    Coins::SetCoins(10);
+    Coins::Launch(30);
+    Coins::Land(12);
+    EXPECT_EQ(data.coins, 22);
+    EXPECT_EQ(Coins::Kept(), 40);
+    Coins::Land(18);
+    EXPECT_EQ(Coins::InFlight(), 0);
+    EXPECT_EQ(Coins::Kept(), 40);
+}
+
 TEST(CoinWidgets, CountUpCoinByCoinAndFlyOneIconForTenCoins) {
     support::TestApp app(RegisterShipped);
     Data data;
