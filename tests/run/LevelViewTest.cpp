@@ -1,0 +1,150 @@
+#include <cstdlib>
+
+#include <gmock/gmock.h>
+
+#include "presentation/widgets/FloatingTextSpawner.h"
+#include "run/ScreenTexts.h"
+#include "run/character/Head.h"
+#include "run/finish/DoorRequirement.h"
+#include "run/finish/FinishGame.h"
+
+namespace sablewing::QXJ {
+namespace {
+
+using namespace screen_texts;
+
+struct Walk {
+    int level;
+    int rings;  ///< On the neck from the start, and at the monuments.
+    engine::Vec2i size;
+    const char* language;
+
+    friend void PrintTo(const Walk& walk, std::ostream* out) {
+        *out << "level" << walk.level << '_' << walk.rings << "rings_" << walk.size.x << 'x' << walk.size.y << '_'
+             << walk.language;
+    }
+};
+
+/// A struck-out door's mark lies across the whole of what it strikes out, once it has popped up, so that it cannot
+/// be read as a sign of its own beside the number; and it is whole on the screen, or faded out with the number.
+void FindMisreadMarks(const engine::Camera& camera, std::map<std::string, std::string>& faults) {
+    const Rect frame{{}, engine::Screen::Size()};
+    for (const auto& door : engine::FindComponents<DoorRequirement>()) {
+        const engine::SceneObject& mark = *door->m_TooShort;
+        if (!mark.ActiveInHierarchy() || mark.LocalScale() != Vec3(1)) continue;
+        std::optional<Rect> marked;
+        float alpha = 0;
+        for (const auto& image : mark.GetComponentsInChildren<engine::Image>()) {
+            const auto box = ScreenBox(camera, image->Object(), image->GetRect().LocalRect());
+            if (!box) return;
+            marked =
+                marked ? Rect::FromCorners(glm::min(marked->min, box->min), glm::max(marked->Max(), box->Max())) : *box;
+            alpha = std::max(alpha, SeenAlpha(*image));
+        }
+        if (!marked || alpha <= 0.05f) continue;
+        const std::string path = mark.Path();
+        if (!Covers(frame, *marked, 1))
+            faults.try_emplace(path, fmt::format("cut: at [{:.0f}, {:.0f}] to [{:.0f}, {:.0f}]", marked->min.x,
+                                                 marked->min.y, marked->Max().x, marked->Max().y));
+        const auto text = ScreenBox(camera, door->m_Label->Object(), door->m_Label->TextRect());
+        if (!text || SeenAlpha(*door->m_Label) <= 0.05f) continue;
+        const float slack = 0.1f * text->size.x;
+        if (marked->min.x > text->min.x + slack || marked->Max().x < text->Max().x - slack)
+            faults.try_emplace(
+                path, fmt::format("across {:.0f} to {:.0f} of \"{}\", which runs from {:.0f} to {:.0f}", marked->min.x,
+                                  marked->Max().x, door->m_Label->Text(), text->min.x, text->Max().x));
+    }
+}
+
+/// Plays a level from its start to the win screen and a while past it, and looks at every few frames: every text
+/// is whole on the screen or faded out, and meets no other; so are the doors' marks; and the runner ends in the frame.
+/// With RINGSTRIDE_SHOTS naming a folder, it leaves a picture there every second.
+class LevelView : public testing::TestWithParam<Walk> {
+protected:
+    static inline const char* s_Shots = std::getenv("RINGSTRIDE_SHOTS");
+};
+
+TEST_P(LevelView, EveryTextIsWholeAndApartFromTheStartToTheWin) {
+    const Walk& walk = GetParam();
+    platform::HeadlessOptions options{.screenSize = walk.size, .language = walk.language, .draws = s_Shots != nullptr};
+    // The ranking covers the finish with a screen of its own.
+    options.files["settings/remote_config.yaml"] = "type: RemoteConfig\nvalues: {metaranking: \"false\"}\n";
+    FinishGame game(walk.level, std::move(options), player::Style::good);
+    game.OverruleTheDoors(walk.rings);
+    // No door multiplies by less than 1: the loss that the overrule floats when it shortens the neck is none of the
+    // game's.
+    CharacterModel::OnFinishLineRingsAdded.Subscribe(&game.session, [](float) {
+        engine::FindObject("Interface/RingCountScreen/RingCount/OverHead/Losses")
+            ->GetComponent<Tarnwell::Widgets::FloatingTextSpawner>()
+            ->Clear();
+    });
+    game.PlayUntil(support::Game::State::INGAME);
+    support::Game::Neck().SetRingCount(walk.rings, false, true, true);
+
+    std::map<std::string, std::string> garbled, cut, marks;
+    int frame = 0;
+    const auto look = [&] {
+        // A gain lives half a second: a look every few frames sees each one on its way up.
+        if (frame++ % 3 != 0) return;
+        const engine::Camera& camera = *engine::Camera::Main();
+        const auto texts = TextsOnScreen(camera);
+        FindGarbled(texts, garbled);
+        FindCut(texts, cut);
+        FindMisreadMarks(camera, marks);
+        if (s_Shots && frame % 60 == 1) {
+            std::ostringstream name;
+            PrintTo(walk, &name);
+            game.Screenshot(fmt::format("{}/{}_{:04}.png", s_Shots, name.str(), frame));
+        }
+    };
+    game.session.afterEachFrame = look;
+    game.PlayUntil(support::Game::State::WIN);
+    game.session.afterEachFrame = nullptr;
+    // On to where the camera settles beside the win screen.
+    for (int i = 0; i < 240; ++i) {
+        game.Step();
+        look();
+    }
+    EXPECT_THAT(garbled, testing::IsEmpty());
+    EXPECT_THAT(cut, testing::IsEmpty());
+    EXPECT_THAT(marks, testing::IsEmpty());
+
+    // The runner stands inside the frame, face and feet.
+    const engine::Camera& camera = *engine::Camera::Main();
+    const float width = static_cast<float>(engine::Screen::Width());
+    const auto face = support::Game::Neck().m_Head->Object().Find("Face")->GetComponent<engine::MeshRenderer>();
+    const Rect head = OnScreen(camera, face->WorldBounds());
+    const float feet = camera.WorldToScreenPoint(support::Game::Feet()).x;
+    EXPECT_THAT((std::array{head.min.x, head.Max().x, feet}),
+                testing::Each(testing::AllOf(testing::Ge(0), testing::Le(width))))
+        << "the face, from left to right, and the feet";
+}
+
+/// Every size with each ring count, over ordinary levels, the pool, the zipline and a bonus level, in both languages
+/// whose texts run longest and highest.
+std::vector<Walk> Walks() {
+    const std::array sizes{engine::Vec2i(540, 960), engine::Vec2i(900, 1200), engine::Vec2i(1080, 1920),
+                           engine::Vec2i(1000, 2200), engine::Vec2i(1920, 1080)};
+    // The first list's levels: gates, the pool, a bonus, double gates, the zipline.
+    const std::array levels{2, 4, 5, 7, 8};
+    std::vector<Walk> walks;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 5; ++column) {
+            walks.push_back({levels[(column + 2 * row) % 5], std::array{10, 100, 400}[row], sizes[column],
+                             (column + row) % 2 == 0 ? "de" : "zh"});
+        }
+    }
+    // As players first met them: the flight at a short neck on a small screen, and the bonus level at 3:4.
+    walks.push_back({2, 20, sizes[0], "en"});
+    walks.push_back({5, 100, sizes[1], "en"});
+    return walks;
+}
+
+INSTANTIATE_TEST_SUITE_P(Level, LevelView, testing::ValuesIn(Walks()), [](const auto& test) {
+    std::ostringstream name;
+    PrintTo(test.param, &name);
+    return name.str();
+});
+
+}  // namespace
+}  // namespace sablewing::QXJ
