@@ -134,6 +134,10 @@ inline std::vector<Text> TextsOnScreen(const engine::Camera& camera) {
     return texts;
 }
 
+inline std::string Show(const Rect& box) {
+    return fmt::format("[{:.0f}, {:.0f}] to [{:.0f}, {:.0f}]", box.min.x, box.min.y, box.Max().x, box.Max().y);
+}
+
 /// Pairs of texts that meet, where at least one of them is on the screen's own canvases, with an example of each. A
 /// text wholly hidden under another's panel is not garbled by it, and equal texts that lie exactly on each other read
 /// as one.
@@ -151,7 +155,8 @@ inline void FindGarbled(const std::vector<Text>& texts, std::map<std::string, st
             if (!Overlap(seen, b.box)) continue;
             if (a.order < b.order && b.backing && Covers(*b.backing, a.box)) continue;
             if (a.text == b.text && Covers(a.box, b.box, 1) && Covers(b.box, a.box, 1)) continue;
-            faults.try_emplace(a.path + " meets " + b.path, fmt::format("\"{}\" and \"{}\"", a.text, b.text));
+            faults.try_emplace(a.path + " meets " + b.path,
+                               fmt::format("\"{}\" at {} and \"{}\" at {}", a.text, Show(a.box), b.text, Show(b.box)));
         }
     }
 }
@@ -163,9 +168,8 @@ inline void FindCut(const std::vector<Text>& texts, std::map<std::string, std::s
         // A world text may sink behind the banner as the track does; the screen's own texts stand above it.
         const Rect frame = text.order == WORLD ? Rect::FromCorners({0, 0}, picture.Max()) : picture;
         if (Covers(frame, text.box, 1)) continue;
-        faults.try_emplace(text.path, fmt::format("\"{}\" at [{:.0f}, {:.0f}] to [{:.0f}, {:.0f}] on {:.0f}x{:.0f}",
-                                                  text.text, text.box.min.x, text.box.min.y, text.box.Max().x,
-                                                  text.box.Max().y, frame.Max().x, frame.Max().y));
+        faults.try_emplace(text.path, fmt::format("\"{}\" at {} on {:.0f}x{:.0f}", text.text, Show(text.box),
+                                                  frame.Max().x, frame.Max().y));
     }
 }
 
