@@ -44,15 +44,16 @@ void FindMisreadMarks(const engine::Camera& camera, std::map<std::string, std::s
         if (!marked || alpha <= 0.05f) continue;
         const std::string path = mark.Path();
         if (!Covers(frame, *marked, 1))
-            faults.try_emplace(path, fmt::format("cut: at [{:.0f}, {:.0f}] to [{:.0f}, {:.0f}]", marked->min.x,
-                                                 marked->min.y, marked->Max().x, marked->Max().y));
+            faults.try_emplace(path + " is cut", fmt::format("at [{:.0f}, {:.0f}] to [{:.0f}, {:.0f}]", marked->min.x,
+                                                             marked->min.y, marked->Max().x, marked->Max().y));
         const auto text = ScreenBox(camera, door->m_Label->Object(), door->m_Label->TextRect());
         if (!text || SeenAlpha(*door->m_Label) <= 0.05f) continue;
         const float slack = 0.1f * text->size.x;
         if (marked->min.x > text->min.x + slack || marked->Max().x < text->Max().x - slack)
             faults.try_emplace(
-                path, fmt::format("across {:.0f} to {:.0f} of \"{}\", which runs from {:.0f} to {:.0f}", marked->min.x,
-                                  marked->Max().x, door->m_Label->Text(), text->min.x, text->Max().x));
+                path + " reads apart",
+                fmt::format("across {:.0f} to {:.0f} of \"{}\", which runs from {:.0f} to {:.0f}", marked->min.x,
+                            marked->Max().x, door->m_Label->Text(), text->min.x, text->Max().x));
     }
 }
 
@@ -81,16 +82,22 @@ TEST_P(LevelView, EveryTextIsWholeAndApartFromTheStartToTheWin) {
     game.PlayUntil(support::Game::State::INGAME);
     support::Game::Neck().SetRingCount(walk.rings, false, true, true);
 
-    std::map<std::string, std::string> garbled, cut, marks;
+    std::map<std::string, std::string> garbled, cut, marks, astray;
+    // From where the end camera has flown to, the runner stands in its frame.
+    bool isSideways = false;
+    CameraManager::OnEndLevelTransitionEnd.Subscribe(&game.session, [&] { isSideways = true; });
     int frame = 0;
     const auto look = [&] {
-        // A gain lives half a second: a look every few frames sees each one on its way up.
+        // A gain lives a third of a second: a look every few frames sees each one on its way up.
         if (frame++ % 3 != 0) return;
         const engine::Camera& camera = *engine::Camera::Main();
         const auto texts = TextsOnScreen(camera);
         FindGarbled(texts, garbled);
         FindCut(texts, cut);
         FindMisreadMarks(camera, marks);
+        const float feet = camera.WorldToScreenPoint(support::Game::Feet()).x;
+        if (isSideways && (feet < 0 || feet > static_cast<float>(engine::Screen::Width())))
+            astray.try_emplace("feet", fmt::format("at x = {:.0f} in frame {}", feet, frame));
         if (s_Shots && frame % 60 == 1) {
             std::ostringstream name;
             PrintTo(walk, &name);
@@ -108,6 +115,7 @@ TEST_P(LevelView, EveryTextIsWholeAndApartFromTheStartToTheWin) {
     EXPECT_THAT(garbled, testing::IsEmpty());
     EXPECT_THAT(cut, testing::IsEmpty());
     EXPECT_THAT(marks, testing::IsEmpty());
+    EXPECT_THAT(astray, testing::IsEmpty());
 
     // The runner stands inside the frame, face and feet.
     const engine::Camera& camera = *engine::Camera::Main();
