@@ -34,26 +34,25 @@ void FindMisreadMarks(const engine::Camera& camera, std::map<std::string, std::s
         if (!mark.ActiveInHierarchy() || mark.LocalScale() != Vec3(1)) continue;
         std::optional<Rect> marked;
         float alpha = 0;
+        bool isBehind = false;
         for (const auto& image : mark.GetComponentsInChildren<engine::Image>()) {
             const auto box = ScreenBox(camera, image->Object(), image->GetRect().LocalRect());
-            if (!box) return;
+            isBehind = isBehind || !box;
+            if (!box) break;
             marked =
                 marked ? Rect::FromCorners(glm::min(marked->min, box->min), glm::max(marked->Max(), box->Max())) : *box;
             alpha = std::max(alpha, SeenAlpha(*image));
         }
-        if (!marked || alpha <= 0.05f) continue;
+        if (isBehind || !marked || alpha <= 0.05f || !Overlap(*marked, frame)) continue;
         const std::string path = mark.Path();
-        if (!Covers(frame, *marked, 1))
-            faults.try_emplace(path + " is cut", fmt::format("at [{:.0f}, {:.0f}] to [{:.0f}, {:.0f}]", marked->min.x,
-                                                             marked->min.y, marked->Max().x, marked->Max().y));
+        if (!Covers(frame, *marked, 1)) faults.try_emplace(path + " is cut", "at " + Show(*marked));
         const auto text = ScreenBox(camera, door->m_Label->Object(), door->m_Label->TextRect());
         if (!text || SeenAlpha(*door->m_Label) <= 0.05f) continue;
         const float slack = 0.1f * text->size.x;
-        if (marked->min.x > text->min.x + slack || marked->Max().x < text->Max().x - slack)
-            faults.try_emplace(
-                path + " reads apart",
-                fmt::format("across {:.0f} to {:.0f} of \"{}\", which runs from {:.0f} to {:.0f}", marked->min.x,
-                            marked->Max().x, door->m_Label->Text(), text->min.x, text->Max().x));
+        if (marked->min.x > text->min.x + slack || marked->Max().x < text->Max().x - slack) {
+            faults.try_emplace(path + " reads apart", fmt::format("at {}, over \"{}\" at {}", Show(*marked),
+                                                                  door->m_Label->Text(), Show(*text)));
+        }
     }
 }
 
