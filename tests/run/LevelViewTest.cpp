@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "presentation/widgets/FloatingTextSpawner.h"
 #include "run/ScreenTexts.h"
 #include "run/character/Head.h"
 #include "run/finish/DoorRequirement.h"
@@ -15,13 +14,14 @@ using namespace screen_texts;
 
 struct Walk {
     int level;
-    int rings;  ///< On the neck from the start, and at the monuments.
+    int rings;  ///< On the neck from the start, and at least so many at the monuments.
     engine::Vec2i size;
     const char* language;
+    player::Style style;  ///< A careless player reaches the finish with a short neck.
 
     friend void PrintTo(const Walk& walk, std::ostream* out) {
         *out << "level" << walk.level << '_' << walk.rings << "rings_" << walk.size.x << 'x' << walk.size.y << '_'
-             << walk.language;
+             << walk.language << '_' << engine::EnumName(walk.style);
     }
 };
 
@@ -69,14 +69,13 @@ TEST_P(LevelView, EveryTextIsWholeAndApartFromTheStartToTheWin) {
     platform::HeadlessOptions options{.screenSize = walk.size, .language = walk.language, .draws = s_Shots != nullptr};
     // The ranking covers the finish with a screen of its own.
     options.files["settings/remote_config.yaml"] = "type: RemoteConfig\nvalues: {metaranking: \"false\"}\n";
-    FinishGame game(walk.level, std::move(options), player::Style::good);
-    game.OverruleTheDoors(walk.rings);
-    // No door multiplies by less than 1: the loss that the overrule floats when it shortens the neck is none of the
-    // game's.
-    CharacterModel::OnFinishLineRingsAdded.Subscribe(&game.session, [](float) {
-        engine::FindObject("Interface/RingCountScreen/RingCount/OverHead/Losses")
-            ->GetComponent<Tarnwell::Widgets::FloatingTextSpawner>()
-            ->Clear();
+    FinishGame game(walk.level, std::move(options), walk.style);
+    // A neck that the run has kept shorter is lifted to the count by the doors, which float the gain.
+    CameraManager::OnEndLevelTransitionStart.Subscribe(&game.session, [rings = walk.rings] {
+        const int count = support::Game::Neck().RingCount();
+        if (count == 0 || count >= rings) return;
+        FinishLineController::Instance()->m_RingCountMax = rings;
+        LevelManager::Instance()->SetFinalMultiplier((static_cast<float>(rings) + 0.5f) / static_cast<float>(count));
     });
     game.PlayUntil(support::Game::State::INGAME);
     support::Game::Neck().SetRingCount(walk.rings, false, true, true);
@@ -135,15 +134,20 @@ std::vector<Walk> Walks() {
     // The first list's levels: gates, the pool, a bonus, double gates, the zipline.
     const std::array levels{2, 4, 5, 7, 8};
     std::vector<Walk> walks;
+    const auto style = [](int level, int rings) {
+        // Careless, it would drown in the pool.
+        const bool hasPool = level == 4 || level == 8;
+        return rings <= 20 && !hasPool ? player::Style::careless : player::Style::good;
+    };
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 5; ++column) {
-            walks.push_back({levels[(column + 2 * row) % 5], std::array{10, 100, 400}[row], sizes[column],
-                             (column + row) % 2 == 0 ? "de" : "zh"});
+            const int level = levels[(column + 2 * row) % 5], rings = std::array{10, 100, 400}[row];
+            walks.push_back({level, rings, sizes[column], (column + row) % 2 == 0 ? "de" : "zh", style(level, rings)});
         }
     }
     // As players first met them: the flight at a short neck on a small screen, and the bonus level at 3:4.
-    walks.push_back({2, 20, sizes[0], "en"});
-    walks.push_back({5, 100, sizes[1], "en"});
+    walks.push_back({2, 19, sizes[0], "en", style(2, 19)});
+    walks.push_back({5, 100, sizes[1], "en", style(5, 100)});
     return walks;
 }
 

@@ -14,7 +14,6 @@ void DoorRequirement::Describe(engine::TypeInfo<DoorRequirement>& type) {
     type.Field("m_Label", &DoorRequirement::m_Label);
     type.Field("m_TooShort", &DoorRequirement::m_TooShort);
     type.Field("m_StampAfter", &DoorRequirement::m_StampAfter);
-    type.Field("m_MarkOverhang", &DoorRequirement::m_MarkOverhang);
 }
 
 int DoorRequirement::RingsToReach(float height) {
@@ -38,10 +37,10 @@ void DoorRequirement::Update() {
     if (m_IsDecided || past < m_StampAfter) return;
     m_IsDecided = true;
     if (isOpen) return;
-    // Through the whole number and its ring, and a little past them.
+    // Through the whole number and its ring.
     const engine::Rect text = m_Label->TextRect();
     const auto mark = m_TooShort->GetComponent<engine::RectTransform>();
-    mark->SetSize({text.size.x + m_MarkOverhang * 2, mark->LocalRect().size.y});
+    mark->SetSize({text.size.x, mark->LocalRect().size.y});
     m_TooShort->SetLocalPosition({text.Center(), 0});
     m_TooShort->SetActive(true);
 }

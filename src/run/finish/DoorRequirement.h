@@ -24,7 +24,6 @@ public:
     engine::Ref<engine::Label> m_Label;
     engine::Ref<engine::SceneObject> m_TooShort;  ///< A bar in the label, shown once the runner has passed without
     float m_StampAfter = 0.5f;                    ///< opening it, that is once its feet are this far past the door.
-    float m_MarkOverhang = 14;                    ///< Label units by which the bar reaches past the text at each end.
 
 private:
     void Start() override;
