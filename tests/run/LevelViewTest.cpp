@@ -96,7 +96,7 @@ TEST_P(LevelView, EveryTextIsWholeAndApartFromTheStartToTheWin) {
         const float feet = camera.WorldToScreenPoint(support::Game::Feet()).x;
         if (isSideways && (feet < 0 || feet > static_cast<float>(engine::Screen::Width())))
             astray.try_emplace("feet", fmt::format("at x = {:.0f} in frame {}", feet, frame));
-        if (s_Shots && frame % 60 == 1) {
+        if (s_Shots && frame % 3 == 1) {
             std::ostringstream name;
             PrintTo(walk, &name);
             game.Screenshot(fmt::format("{}/{}_{:04}.png", s_Shots, name.str(), frame));
@@ -148,6 +148,8 @@ std::vector<Walk> Walks() {
     // As players first met them: the flight at a short neck on a small screen, and the bonus level at 3:4.
     walks.push_back({2, 19, sizes[0], "en", style(2, 19)});
     walks.push_back({5, 100, sizes[1], "en", style(5, 100)});
+    walks.push_back({5, 10, sizes[1], "en", player::Style::good});
+    walks.push_back({5, 10, sizes[0], "en", player::Style::good});
     return walks;
 }
 
