@@ -4,6 +4,7 @@
 
 #include "run/ScreenTexts.h"
 #include "run/character/Head.h"
+#include "run/character/RingNeck.h"
 #include "run/finish/DoorRequirement.h"
 #include "run/finish/FinishGame.h"
 
@@ -56,6 +57,24 @@ void FindMisreadMarks(const engine::Camera& camera, std::map<std::string, std::s
     }
 }
 
+/// The gain that the doors float at the finish is drawn beside the neck, not across it.
+void FindGainsOverTheNeck(const engine::Camera& camera, const std::vector<Text>& texts,
+                          std::map<std::string, std::string>& faults) {
+    for (const Text& text : texts) {
+        if (!text.path.ends_with("OverHead/Gains/ring_text")) continue;
+        for (const auto& ring : support::Game::Neck().RingNecks()) {
+            if (!ring->IsShown() || !ring->Object().ActiveInHierarchy()) continue;
+            const auto mesh = ring->Object().GetComponentInChildren<engine::MeshRenderer>();
+            if (!mesh) continue;
+            const Rect box = OnScreen(camera, mesh->WorldBounds());
+            if (!Overlap(text.box, box)) continue;
+            faults.try_emplace(text.text,
+                               fmt::format("at {}, over {} at {}", Show(text.box), ring->Object().Name(), Show(box)));
+            break;
+        }
+    }
+}
+
 /// Plays a level from its start to the win screen and a while past it, and looks at every few frames: every text
 /// is whole on the screen or faded out, and meets no other; so are the doors' marks; and the runner ends in the frame.
 /// With RINGSTRIDE_SHOTS naming a folder, it leaves a picture there every second.
@@ -80,10 +99,12 @@ TEST_P(LevelView, EveryTextIsWholeAndApartFromTheStartToTheWin) {
     game.PlayUntil(support::Game::State::INGAME);
     support::Game::Neck().SetRingCount(walk.rings, false, true, true);
 
-    std::map<std::string, std::string> garbled, cut, marks, astray;
-    // From where the end camera has flown to, the runner stands in its frame.
+    std::map<std::string, std::string> garbled, cut, marks, astray, overNeck;
+    bool hasLanded = false;
+    CharacterModel::OnFinishLineRingsAdded.Subscribe(&game.session, [&](float) { hasLanded = true; });
+    // From the start of the end camera's flight to the side, the runner stands in its frame.
     bool isSideways = false;
-    CameraManager::OnEndLevelTransitionEnd.Subscribe(&game.session, [&] { isSideways = true; });
+    CameraManager::OnEndLevelTransitionStart.Subscribe(&game.session, [&] { isSideways = true; });
     int frame = 0;
     const auto look = [&] {
         // A gain lives a third of a second: a look every few frames sees each one on its way up.
@@ -93,10 +114,11 @@ TEST_P(LevelView, EveryTextIsWholeAndApartFromTheStartToTheWin) {
         FindGarbled(texts, garbled);
         FindCut(texts, cut);
         FindMisreadMarks(camera, marks);
+        if (hasLanded) FindGainsOverTheNeck(camera, texts, overNeck);
         const float feet = camera.WorldToScreenPoint(support::Game::Feet()).x;
         if (isSideways && (feet < 0 || feet > static_cast<float>(engine::Screen::Width())))
             astray.try_emplace("feet", fmt::format("at x = {:.0f} in frame {}", feet, frame));
-        if (s_Shots && frame % 3 == 1) {
+        if (s_Shots && frame % 60 == 1) {
             std::ostringstream name;
             PrintTo(walk, &name);
             game.Screenshot(fmt::format("{}/{}_{:04}.png", s_Shots, name.str(), frame));
@@ -114,6 +136,7 @@ TEST_P(LevelView, EveryTextIsWholeAndApartFromTheStartToTheWin) {
     EXPECT_THAT(cut, testing::IsEmpty());
     EXPECT_THAT(marks, testing::IsEmpty());
     EXPECT_THAT(astray, testing::IsEmpty());
+    EXPECT_THAT(overNeck, testing::IsEmpty());
 
     // The runner stands inside the frame, face and feet.
     const engine::Camera& camera = *engine::Camera::Main();
@@ -145,7 +168,8 @@ std::vector<Walk> Walks() {
             walks.push_back({level, rings, sizes[column], (column + row) % 2 == 0 ? "de" : "zh", style(level, rings)});
         }
     }
-    // As players first met them: the flight at a short neck on a small screen, and the bonus level at 3:4.
+    // As players first met them: the flight at a short neck on a small screen, and the bonus level at 3:4 with a long
+    // neck, and as a good player plays it, at 3:4 and on the small screen, where the doors float their own gain.
     walks.push_back({2, 19, sizes[0], "en", style(2, 19)});
     walks.push_back({5, 100, sizes[1], "en", style(5, 100)});
     walks.push_back({5, 10, sizes[1], "en", player::Style::good});
