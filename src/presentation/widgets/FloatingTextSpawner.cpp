@@ -38,23 +38,37 @@ void FloatingText::SetOutlineColor(const Color& color) {
 }
 
 void FloatingText::HandleDisable() {
+    m_Leader = nullptr;
+    m_OnEnd = nullptr;
     if (!m_TMPText) return;
     m_TMPText->SetColor(m_DefaultColor);
     m_TMPText->SetOutlineColor(m_DefaultOutlineColor);
 }
 
-void FloatingText::Float(const engine::SceneObject& parent, std::string text, FloatMotion motion, EndCallback onEnd) {
+void FloatingText::Float(const engine::SceneObject& parent, std::string text, FloatMotion motion, EndCallback onEnd,
+                         std::optional<float> behind) {
     GetGraphic().SetText(std::move(text));
     const auto canvas = GetComponent<engine::Canvas>();
     m_ScaleFactorCanvas = canvas ? canvas->ScaleFactor() : 1;
-    const Vec2 start = Vec2(parent.Position()) + RandomIn(motion.positionRandomness) * m_ScaleFactorCanvas;
+    Vec2 start = Vec2(parent.Position()) + RandomIn(motion.positionRandomness) * m_ScaleFactorCanvas;
+    if (behind) start.y = motion.translation.y >= 0 ? std::min(start.y, *behind) : std::max(start.y, *behind);
+    m_Clock = 0;
 
     Object().SetActive(true);
     StartRoutine(Co_Float(start, std::move(motion), std::move(onEnd)));
 }
 
+void FloatingText::FloatWith(FloatingText& leader, std::string text, EndCallback onEnd) {
+    GetGraphic().SetText(std::move(text));
+    m_Clock = leader.m_Clock;
+    m_Leader = leader;
+    m_OnEnd = std::move(onEnd);
+    Object().SetActive(true);
+    LateUpdate();
+}
+
 engine::Routine FloatingText::Co_Float(Vec2 start, FloatMotion motion, EndCallback onEnd) {
-    for (float clock = 0; clock <= motion.duration;) {
+    for (float& clock = m_Clock; clock <= motion.duration;) {
         const float t = motion.duration > 0 ? clock / motion.duration : 1;
         const Vec2 travelled = Vec2(motion.xCurve.Evaluate(t), motion.yCurve.Evaluate(t)) * motion.translation;
         m_TMPText->SetAlpha(motion.alphaCurve.Evaluate(t));
@@ -65,6 +79,21 @@ engine::Routine FloatingText::Co_Float(Vec2 start, FloatMotion motion, EndCallba
     }
     Object().SetActive(false);
     if (onEnd) onEnd(*this);
+}
+
+void FloatingText::LateUpdate() {
+    // After every routine, the leader's among them, so that it shows where the leader has got to in this frame.
+    if (!m_Leader) return;
+    if (!m_Leader->Object().ActiveSelf()) {
+        m_Leader = nullptr;
+        Object().SetActive(false);
+        if (auto onEnd = std::exchange(m_OnEnd, nullptr)) onEnd(*this);
+        return;
+    }
+    m_Clock = m_Leader->m_Clock;
+    m_TMPText->SetAlpha(m_Leader->m_TMPText->Alpha());
+    Object().SetLocalScale(m_Leader->Object().LocalScale());
+    Object().SetPosition(m_Leader->Object().Position());
 }
 
 void FloatingTextSpawner::Describe(engine::TypeInfo<FloatingTextSpawner>& type) {
@@ -80,6 +109,7 @@ void FloatingTextSpawner::Describe(engine::TypeInfo<FloatingTextSpawner>& type) 
     type.Field("m_ScaleCurve", &FloatingTextSpawner::m_ScaleCurve);
     type.Field("m_XCurve", &FloatingTextSpawner::m_XCurve);
     type.Field("m_YCurve", &FloatingTextSpawner::m_YCurve);
+    type.Field("m_JoinWithin", &FloatingTextSpawner::m_JoinWithin);
     type.Operation("Spawn", static_cast<void (FloatingTextSpawner::*)(std::string)>(&FloatingTextSpawner::Spawn));
     type.Operation("Clear", &FloatingTextSpawner::Clear);
 }
@@ -101,11 +131,24 @@ void FloatingTextSpawner::Spawn(std::string text, std::optional<Color> color, st
     if (outlineColor) floating.SetOutlineColor(*outlineColor);
 
     const Vec2 translation = Vec2(m_XTranslation, m_YTranslation) + RandomIn(m_TranslationRandomness);
-    floating.Float(Object(), std::move(text),
-                   {m_Duration, translation, m_PositionRandomness, m_AlphaCurve, m_ScaleCurve, m_XCurve, m_YCurve},
-                   [spawner = engine::Ref(this)](FloatingText& ended) {
-                       if (spawner) spawner->FreeText(ended);
-                   });
+    FloatMotion motion{m_Duration, translation, m_PositionRandomness, m_AlphaCurve, m_ScaleCurve, m_XCurve, m_YCurve};
+    auto onEnd = [spawner = engine::Ref(this)](FloatingText& ended) {
+        if (spawner) spawner->FreeText(ended);
+    };
+    const bool joins = m_Youngest && m_Youngest.Get() != &floating && m_Youngest->Object().ActiveSelf() &&
+                       m_Youngest->Clock() < m_JoinWithin && m_Youngest->GetGraphic().Text() == text;
+    if (joins) {
+        floating.FloatWith(*m_Youngest, std::move(text), std::move(onEnd));
+        return;
+    }
+    // One that comes later starts clear behind the last, wherever the spawner has moved to since.
+    std::optional<float> behind;
+    if (m_JoinWithin > 0 && m_Youngest && m_Youngest.Get() != &floating && m_Youngest->Object().ActiveSelf()) {
+        const float height = m_Youngest->GetGraphic().TextRect().size.y * m_Youngest->Object().LossyScale().y;
+        behind = m_Youngest->Object().Position().y + (translation.y >= 0 ? -height : height);
+    }
+    floating.Float(Object(), std::move(text), std::move(motion), std::move(onEnd), behind);
+    m_Youngest = floating;
 }
 
 void FloatingTextSpawner::FreeText(FloatingText& text) {

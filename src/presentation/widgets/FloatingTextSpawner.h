@@ -34,8 +34,15 @@ class FloatingText final : public engine::Component {
 public:
     using EndCallback = std::function<void(FloatingText&)>;
 
-    /// From the position of `parent`. The object is inactive again by the time of `onEnd`.
-    void Float(const engine::SceneObject& parent, std::string text, FloatMotion motion, EndCallback onEnd);
+    /// From the position of `parent`, or from `behind` on the way, when that is further back. The object is inactive
+    /// again by the time of `onEnd`.
+    void Float(const engine::SceneObject& parent, std::string text, FloatMotion motion, EndCallback onEnd,
+               std::optional<float> behind = {});
+    /// On the way that `leader` floats, in step with it, so that the two lie exactly on each other.
+    void FloatWith(FloatingText& leader, std::string text, EndCallback onEnd);
+
+    /// Seconds since it began to float.
+    float Clock() const { return m_Clock; }
 
     /// Both last until the text is disabled.
     void SetColor(const engine::Color& color);
@@ -45,11 +52,15 @@ public:
 private:
     void HandleDisable() override;
     engine::Routine Co_Float(engine::Vec2 start, FloatMotion motion, EndCallback onEnd);
+    void LateUpdate() override;
 
     engine::Ref<engine::Label> m_TMPText;
     engine::Color m_DefaultColor;
     engine::Color m_DefaultOutlineColor;
     float m_ScaleFactorCanvas = 1;
+    float m_Clock = 0;
+    engine::Ref<FloatingText> m_Leader;  ///< While it floats in step with another.
+    EndCallback m_OnEnd;
 };
 
 /// Floats pooled texts from its own position. It forgets them all when disabled, and drops requests while inactive.
@@ -78,6 +89,9 @@ public:
     engine::Curve m_ScaleCurve = engine::Curve::Constant(1);
     engine::Curve m_XCurve = engine::Curve::Linear();
     engine::Curve m_YCurve = engine::Curve::Linear();
+    /// Seconds. A like text asked for so soon after the last one floats in step with it: the two read as one, where
+    /// the one a moment behind would overlap the other's edge and garble both. A later one starts clear behind it.
+    float m_JoinWithin = 0;
 
 private:
     struct FloatingTextData {
@@ -91,6 +105,7 @@ private:
 
     engine::Ref<Pooling::ObjectPool> m_Pool;
     std::deque<FloatingTextData> m_TextWaitingRoom;
+    engine::Ref<FloatingText> m_Youngest;
 };
 
 }  // namespace Tarnwell::Widgets

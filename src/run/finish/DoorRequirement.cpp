@@ -1,6 +1,7 @@
 #include "run/finish/DoorRequirement.h"
 
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "run/character/CharacterModel.h"
 #include "run/finish/FinishDoor.h"
 #include "run/flow/Library.h"
@@ -35,7 +36,13 @@ void DoorRequirement::Update() {
     if (isOpen) m_TooShort->SetActive(false);
     if (m_IsDecided || past < m_StampAfter) return;
     m_IsDecided = true;
-    if (!isOpen) m_TooShort->SetActive(true);
+    if (isOpen) return;
+    // Through the whole number and its ring.
+    const engine::Rect text = m_Label->TextRect();
+    const auto mark = m_TooShort->GetComponent<engine::RectTransform>();
+    mark->SetSize({text.size.x, mark->LocalRect().size.y});
+    m_TooShort->SetLocalPosition({text.Center(), 0});
+    m_TooShort->SetActive(true);
 }
 
 }  // namespace sablewing::QXJ

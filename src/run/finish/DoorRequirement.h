@@ -10,8 +10,8 @@ namespace sablewing::QXJ {
 
 class FinishDoor;
 
-/// Tells on a door's free wing how many rings open it, and marks the door once a neck too short for it has passed
-/// under.
+/// Tells on a door's free wing how many rings open it, and strikes that through once a neck too short for it has
+/// passed under.
 class DoorRequirement final : public engine::Component {
 public:
     static void Describe(engine::TypeInfo<DoorRequirement>& type);
@@ -22,8 +22,8 @@ public:
     engine::Ref<FinishDoor> m_Door;
     engine::Ref<engine::SceneObject> m_Gate;  ///< Its trigger, at the height that opens it.
     engine::Ref<engine::Label> m_Label;
-    engine::Ref<engine::SceneObject> m_TooShort;  ///< Shown once the runner has passed without opening it,
-    float m_StampAfter = 0.5f;                    ///< that is once its feet are this far past the door.
+    engine::Ref<engine::SceneObject> m_TooShort;  ///< A bar in the label, shown once the runner has passed without
+    float m_StampAfter = 0.5f;                    ///< opening it, that is once its feet are this far past the door.
 
 private:
     void Start() override;

@@ -10,6 +10,7 @@
 #include "run/finish/SizeUI.h"
 #include "run/flow/GameManager.h"
 #include "run/flow/Library.h"
+#include "run/hud/GiveWay.h"
 
 namespace sablewing::QXJ {
 
@@ -24,6 +25,16 @@ Vec3 ScreenPoint(const Vec3& world) {
 
 void SetScreenPosition(const Vec3& world, SceneObject& screenObject) {
     screenObject.SetPosition(ScreenPoint(world));
+}
+
+/// Moves a label in the overlay back inside the screen, so that it reads whole when what it follows runs off the top
+/// or out at a side.
+void KeepInside(const SizeUI& ui) {
+    const auto box = ScreenRectOf(*ui.m_HeightText);
+    if (!box) return;
+    const engine::Vec2 screen(engine::Screen::Width(), engine::Screen::Height());
+    const engine::Vec2 shift = glm::max(-box->min, engine::Vec2(0)) - glm::max(box->Max() - screen, engine::Vec2(0));
+    ui.Object().SetPosition(ui.Object().Position() + Vec3(shift, 0));
 }
 
 }  // namespace
@@ -107,6 +118,7 @@ void SizeUIManager::FollowCharacter(const Vec3& feet) {
     const Vec3 bottom = ScreenPoint(feet);
     const Vec3 top = ScreenPoint(feet + engine::UP * Library::GetPlayerHeight());
     m_SizeCharacterUI->Object().SetPosition(top);
+    KeepInside(*m_SizeCharacterUI);
     if (m_CharacterInDanger) SetScreenPosition(m_CharacterInDanger->Position(), *m_BubbleCharacterInDanger);
 
     const float scale = m_MainCanvas->ScaleFactor();

@@ -1,7 +1,10 @@
 #include "run/finish/SpeechBubble.h"
 
+#include <algorithm>
+
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "run/hud/GiveWay.h"
 
 namespace sablewing::QXJ {
 
@@ -16,10 +19,20 @@ void SpeechBubble::Describe(engine::TypeInfo<SpeechBubble>& type) {
 void SpeechBubble::LateUpdate() {
     const Vec2 screen(engine::Screen::Width(), engine::Screen::Height());
     const Vec2 speaker(Object().Position());
-    const Vec2 corner = speaker + m_Reach * Object().GetComponentInParent<engine::Canvas>()->ScaleFactor();
-    m_Balloon->SetActive(speaker.x >= 0 && speaker.x <= screen.x && speaker.y >= 0 && corner.y <= screen.y);
-
+    const Vec2 reach = m_Reach * Object().GetComponentInParent<engine::Canvas>()->ScaleFactor();
+    const Vec2 corner = speaker + reach;
     const engine::Vec3 facing(corner.x > screen.x ? -1 : 1, 1, 1);
+    const Vec2 far = speaker + reach * Vec2(facing);
+    const engine::Rect box = engine::Rect::FromCorners(glm::min(speaker, far), glm::max(speaker, far));
+    // Nor is it shown over a counter or another label that keeps clear.
+    const bool isCovering = std::ranges::any_of(KeepClear::Shown(), [&](const engine::Ref<KeepClear>& clear) {
+        if (!clear || &clear->Object() == m_Balloon.Get()) return false;
+        const auto rect = clear->ScreenRect();
+        return rect && glm::all(glm::lessThan(rect->min, box.Max())) && glm::all(glm::lessThan(box.min, rect->Max()));
+    });
+    m_Balloon->SetActive(speaker.x >= 0 && speaker.x <= screen.x && speaker.y >= 0 && corner.y <= screen.y &&
+                         !isCovering);
+
     Object().SetLocalScale(facing);
     m_Text->SetLocalScale(facing);
 }

@@ -5,7 +5,7 @@
 namespace sablewing::QXJ {
 
 /// Keeps a balloon whole on the screen. Its object marks the speaker: near the right edge the balloon swings over to
-/// the left, and with no room on either side it is not shown.
+/// the left, and with no room on either side, or over a piece of the screen that keeps clear, it is not shown.
 class SpeechBubble final : public engine::Component {
 public:
     static void Describe(engine::TypeInfo<SpeechBubble>& type);

@@ -1,6 +1,7 @@
 #include "run/hud/OverHead.h"
 
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "run/camera/CameraManager.h"
 #include "run/character/CharacterNeckController.h"
 #include "run/character/Head.h"
@@ -10,6 +11,7 @@ namespace sablewing::QXJ {
 
 void OverHead::Describe(engine::TypeInfo<OverHead>& type) {
     type.Field("m_Band", &OverHead::m_Band);
+    type.Field("m_Reach", &OverHead::m_Reach);
 }
 
 void OverHead::HandleCreate() {
@@ -42,7 +44,10 @@ void OverHead::LateUpdate() {
     const engine::Rect screen = camera.PixelRect();
     const float y =
         std::clamp(head.y, screen.min.y + screen.size.y * m_Band.x, screen.min.y + screen.size.y * m_Band.y);
-    Object().SetPosition({head.x, y, Object().Position().z});
+    const float reach =
+        std::min(m_Reach * Object().GetComponentInParent<engine::Canvas>()->ScaleFactor(), screen.size.x / 2);
+    const float x = std::clamp(head.x, screen.min.x + reach, screen.Max().x - reach);
+    Object().SetPosition({x, y, Object().Position().z});
 }
 
 }  // namespace sablewing::QXJ

@@ -114,6 +114,49 @@ TEST_F(FeedbackTest, FloatingTextsTakeTurnsAndSurviveHiding) {
     EXPECT_EQ(support::ShownTexts(), Texts{});
 }
 
+TEST_F(FeedbackTest, StackedTextsAMomentApartFloatInStepAndLaterOnesStartClearBehind) {
+    auto& spawner = OnCanvas<FloatingTextSpawner>(
+        "FloatingTextSpawner: {m_TextTemplate: templates/widgets/floating_text, m_PoolCount: 4, m_AllowStack: true, "
+        "m_Duration: 0.5, m_YTranslation: 500, m_JoinWithin: 0.1}");
+    const auto shown = [&] {
+        std::vector<std::pair<std::string, float>> texts;
+        for (const auto& label : spawner.Object().GetComponentsInChildren<Label>()) {
+            if (label->Alpha() > 0) texts.emplace_back(label->Text(), label->Object().Position().y);
+        }
+        return texts;
+    };
+    spawner.Spawn("+1");
+    app.Run(0.05f);
+    spawner.Spawn("+1");  // In step with the first.
+    spawner.Spawn("+2");  // Another text: on its own, behind it.
+    app.Step();
+    const auto heights = [&](const std::string& text) {
+        std::vector<float> ys;
+        for (const auto& [shownText, y] : shown()) {
+            if (shownText == text) ys.push_back(y);
+        }
+        std::ranges::sort(ys);
+        return ys;
+    };
+    const auto ones = heights("+1");
+    ASSERT_EQ(ones.size(), 2u);
+    EXPECT_EQ(ones[0], ones[1]);
+    ASSERT_EQ(heights("+2").size(), 1u);
+    const float height = spawner.Object().GetComponentInChildren<Label>()->TextRect().size.y * 0.5f;
+    EXPECT_LT(heights("+2")[0], ones[0] - height);
+
+    // The spawner moves up past them, and its next text still starts behind the last.
+    app.Run(0.1f);
+    spawner.Object().SetPosition(spawner.Object().Position() + Vec3(0, 400, 0));
+    app.Step();
+    spawner.Spawn("+1");
+    app.Step();
+    ASSERT_EQ(heights("+1").size(), 3u);
+    EXPECT_LT(heights("+1")[0], heights("+2")[0]);
+    app.Run(0.6f);
+    EXPECT_EQ(support::ShownTexts(), Texts{});
+}
+
 TEST_F(FeedbackTest, ABurstFliesToItsGoalAndSharesOutItsValue) {
     auto& burst = Burst();
     burst.Spawn(3, 10.5);

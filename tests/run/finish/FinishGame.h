@@ -11,7 +11,8 @@ namespace sablewing::QXJ {
 /// The shipped game, with a short cut from the start of a run to its finish line.
 class FinishGame : public support::Game {
 public:
-    explicit FinishGame(int level, platform::HeadlessOptions options = {}) : Game(player::Style::idle, options) {
+    explicit FinishGame(int level, platform::HeadlessOptions options = {}, player::Style style = player::Style::idle)
+        : Game(style, options) {
         session.Boot(level);
     }
 

@@ -4,108 +4,17 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
+#include "run/ScreenTexts.h"
 #include "run/character/CharacterNeckController.h"
 #include "run/character/Head.h"
 #include "run/character/MoveLateral.h"
 #include "run/character/RingNeck.h"
 #include "run/finish/FinishGame.h"
-#include "standins/Placeholders.h"
 
 namespace sablewing::QXJ {
 namespace {
 
-using engine::Rect;
-using engine::Vec2;
-using engine::Vec3;
-using engine::Vec4;
-
-/// A text as it stands on the screen, in pixels.
-struct Text {
-    std::string path;
-    std::string text;
-    Rect box;
-    int order = 0;                ///< Of its canvas: higher is drawn over lower. The world is drawn under them all.
-    std::optional<Rect> backing;  ///< The opaque panel that it stands on, which hides what is under it.
-};
-
-constexpr int WORLD = std::numeric_limits<int>::min();
-
-Rect Around(std::span<const Vec2> points) {
-    Vec2 low = points.front(), high = points.front();
-    for (const Vec2& point : points) {
-        low = glm::min(low, point);
-        high = glm::max(high, point);
-    }
-    return Rect::FromCorners(low, high);
-}
-
-bool Overlap(const Rect& a, const Rect& b) {
-    // Boxes that only touch, as the parts of one line of text do, do not garble each other.
-    constexpr float TOUCH = 1;
-    return glm::all(glm::lessThan(a.min + TOUCH, b.Max())) && glm::all(glm::lessThan(b.min + TOUCH, a.Max()));
-}
-
-bool Covers(const Rect& outer, const Rect& inner) {
-    return glm::all(glm::lessThanEqual(outer.min, inner.min)) &&
-           glm::all(glm::greaterThanEqual(outer.Max(), inner.Max()));
-}
-
-std::optional<Rect> OpaqueBacking(const engine::SceneObject& object) {
-    for (const auto& image : object.GetComponentsInParent<engine::Image>()) {
-        if (image->Enabled() && image->Alpha() >= 0.9f) return image->GetRect().WorldRect();
-    }
-    return std::nullopt;
-}
-
-/// The shown texts, the world's projected by the camera. A world text behind the camera or off the picture is none;
-/// the picture ends at the banner.
-std::vector<Text> TextsOnScreen(const engine::Camera& camera) {
-    std::vector<Text> texts;
-    Rect picture{{}, engine::Screen::Size()};
-    if (const auto banner = engine::FindObject("BannerAd/Strip"); banner && engine::IsShown(*banner)) {
-        const float top = banner->GetComponent<engine::RectTransform>()->WorldRect().Max().y;
-        picture = Rect::FromCorners({0, top}, picture.Max());
-    }
-    for (const auto& label : engine::FindComponents<engine::Label>()) {
-        engine::SceneObject& object = label->Object();
-        if (!label->Enabled() || label->Text().empty() || label->Alpha() <= 0.05f || !engine::IsShown(object)) continue;
-        // The ads are the networks' to draw.
-        if (object.GetComponentInParent<standins::PlaceholderAd>()) continue;
-        const Rect local = label->TextRect();
-        const bool inWorld = !engine::IsOnOverlay(object);
-        std::array<Vec2, 4> corners;
-        bool seen = true;
-        for (int i = 0; i < 4; ++i) {
-            const Vec3 point = object.TransformPoint({local.min + local.size * Vec2(i % 2, i / 2), 0});
-            const Vec3 onScreen = inWorld ? camera.WorldToScreenPoint(point) : point;
-            seen = seen && (!inWorld || onScreen.z > camera.m_Near);
-            corners[i] = Vec2(onScreen);
-        }
-        Rect box = Around(corners);
-        if (inWorld) box = Rect::FromCorners(glm::max(box.min, picture.min), glm::max(box.Max(), picture.min));
-        if (!seen || !Overlap(box, picture) || box.size.x <= 0 || box.size.y <= 0) continue;
-        const int order = inWorld ? WORLD : object.GetComponentInParent<engine::Canvas>()->RootCanvas().SortOrder();
-        texts.push_back({object.Path(), label->Text(), box, order, inWorld ? std::nullopt : OpaqueBacking(object)});
-    }
-    return texts;
-}
-
-/// Pairs of texts that meet, where at least one of them is on the screen's own canvases, with an example of each. A
-/// text wholly hidden under another's panel is not garbled by it.
-void FindGarbled(const std::vector<Text>& texts, std::map<std::string, std::string>& faults) {
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        for (std::size_t j = i + 1; j < texts.size(); ++j) {
-            const Text& a = texts[i].order <= texts[j].order ? texts[i] : texts[j];
-            const Text& b = &a == &texts[i] ? texts[j] : texts[i];
-            if (b.order == WORLD || !Overlap(a.box, b.box)) continue;
-            if (a.order < b.order && b.backing && Covers(*b.backing, a.box)) continue;
-            faults.try_emplace(a.path + " meets " + b.path, fmt::format("\"{}\" and \"{}\"", a.text, b.text));
-        }
-    }
-}
+using namespace screen_texts;
 
 /// Whether the segment from `a` to `b` passes through the square from -1 to 1.
 bool CrossesUnitSquare(Vec2 a, Vec2 b) {
@@ -176,16 +85,6 @@ std::vector<std::string> MeshesCut(const engine::Camera& camera) {
         if (isCut) cut.push_back(object.Path());
     }
     return cut;
-}
-
-/// The box that a world box covers on the screen.
-Rect OnScreen(const engine::Camera& camera, const engine::Bounds& bounds) {
-    std::array<Vec2, 8> corners;
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
-        corners[corner] = Vec2(camera.WorldToScreenPoint(bounds.center + sign * bounds.extents));
-    }
-    return Around(corners);
 }
 
 struct View {

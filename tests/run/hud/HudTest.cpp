@@ -70,7 +70,8 @@ TEST(RingCount, FloatsTheGainsUpBesideTheHead) {
         stage.Run(1.5f);
         stage.Neck().AddRingNeck(3, false);
         const engine::Camera& camera = CameraManager::Instance()->Camera();
-        for (int frame = 0; frame < 25; ++frame) {
+        // A gain lives about a third of a second.
+        for (int frame = 0; frame < 18; ++frame) {
             stage.Step(1);
             const auto labels = engine::FindComponents<engine::Label>();
             const auto gain = std::ranges::find_if(labels, [](const auto& label) { return label->Text() == "+3"; });
