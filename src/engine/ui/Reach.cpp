@@ -39,15 +39,22 @@ std::optional<Vec2> ReachablePoint(const SceneObject& object) {
 }
 
 bool IsShown(const SceneObject& object) {
-    const auto canvases = object.GetComponentsInParent<Canvas>();
-    if (!object.ActiveInHierarchy() || canvases.empty()) return false;
-    for (const auto& canvas : canvases) {
-        if (!canvas->Enabled()) return false;
+    if (!object.ActiveInHierarchy()) return false;
+    // One walk up, where each of the canvases and the groups would take one of its own.
+    Ref<Canvas> nearest;
+    for (const SceneObject* step = &object; step; step = step->Parent().Get()) {
+        for (Component* component : step->Components()) {
+            ++detail::g_ComponentsLookedAt;
+            if (const auto canvas = detail::ComponentAs<Canvas>(*component)) {
+                if (!canvas->Enabled()) return false;
+                if (!nearest) nearest = canvas;
+            } else if (const auto group = detail::ComponentAs<CanvasGroup>(*component)) {
+                if (group->Enabled() && group->Alpha() <= 0) return false;
+            }
+        }
     }
-    for (const auto& group : object.GetComponentsInParent<CanvasGroup>()) {
-        if (group->Enabled() && group->Alpha() <= 0) return false;
-    }
-    if (!IsOnOverlay(object)) return true;
+    if (!nearest) return false;
+    if (nearest->Mode() != CanvasMode::Overlay) return true;
     if (object.LossyScale().x == 0 || object.LossyScale().y == 0) return false;
     const Rect box = object.GetComponentInParent<RectTransform>()->WorldRect();
     return glm::all(glm::greaterThan(box.Max(), Vec2())) && glm::all(glm::lessThan(box.min, ScreenRect().size));

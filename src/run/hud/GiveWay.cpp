@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 
+#include "engine/base/Static.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Reach.h"
@@ -23,6 +26,63 @@ float Gap(const Rect& a, const Rect& b) {
     return glm::length(apart);
 }
 
+constexpr int ROWS = 16;
+
+/// The boxes of the pieces that show, measured once a frame and filed by the rows of the screen that they cross, so
+/// that a label looks only at those of the rows that it could reach.
+struct Measured {
+    int frame = -1;
+    float rowHeight = 1;
+    std::vector<Rect> boxes;
+    std::vector<const KeepClear*> owners;
+    std::array<std::uint32_t, ROWS + 1> rowStarts{};  ///< Into `byRow`; row r runs to the start of r + 1.
+    std::vector<std::uint32_t> byRow;                 ///< Indices of `boxes`, row after row.
+
+    /// The rows from `low` to `high`, both included; what lies beyond the screen goes to its first or last row.
+    std::pair<int, int> Rows(float low, float high) const {
+        const auto row = [this](float y) {
+            const float at = y / rowHeight;
+            return at >= ROWS - 1 ? ROWS - 1 : at > 0 ? static_cast<int>(at) : 0;
+        };
+        return {row(low), row(high)};
+    }
+};
+
+constinit engine::Static<Measured> s_Measured;
+
+const Measured& MeasureOncePerFrame() {
+    Measured& measured = *s_Measured;
+    if (measured.frame == engine::Time::FrameCount()) return measured;
+    measured.frame = engine::Time::FrameCount();
+    measured.rowHeight = static_cast<float>(std::max(engine::Screen::Height(), ROWS)) / ROWS;
+    measured.boxes.clear();
+    measured.owners.clear();
+    for (const auto& clear : KeepClear::Shown()) {
+        if (!clear) continue;
+        if (const auto rect = clear->ScreenRect()) {
+            measured.boxes.push_back(*rect);
+            measured.owners.push_back(clear.Get());
+        }
+    }
+
+    std::array<std::uint32_t, ROWS + 1>& starts = measured.rowStarts;
+    starts.fill(0);
+    for (const Rect& box : measured.boxes) {
+        const auto [low, high] = measured.Rows(box.min.y, box.Max().y);
+        for (int row = low; row <= high; ++row) ++starts[row + 1];
+    }
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    measured.byRow.resize(starts[ROWS]);
+    std::array<std::uint32_t, ROWS> next;
+    std::copy_n(starts.begin(), ROWS, next.begin());
+    for (std::uint32_t index = 0; index < measured.boxes.size(); ++index) {
+        const Rect& box = measured.boxes[index];
+        const auto [low, high] = measured.Rows(box.min.y, box.Max().y);
+        for (int row = low; row <= high; ++row) measured.byRow[next[row]++] = index;
+    }
+    return measured;
+}
+
 }  // namespace
 
 std::optional<Rect> ScreenRectOf(engine::Label& label) {
@@ -32,10 +92,11 @@ std::optional<Rect> ScreenRectOf(engine::Label& label) {
     if (inWorld && !camera) return std::nullopt;
 
     const Rect local = label.TextRect();
+    const auto toScreen = inWorld ? camera->WorldToScreen() : engine::Camera::ScreenMapping{};
     Vec2 low(INFINITY), high(-INFINITY);
     for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
         const Vec3 point = object.TransformPoint({local.min + local.size * corner, 0});
-        const Vec3 seen = inWorld ? camera->WorldToScreenPoint(point) : point;
+        const Vec3 seen = inWorld ? toScreen(point) : point;
         if (inWorld && seen.z <= camera->m_Near) return std::nullopt;
         low = glm::min(low, Vec2(seen));
         high = glm::max(high, Vec2(seen));
@@ -63,6 +124,18 @@ std::optional<Rect> KeepClear::ScreenRect() const {
     return object.GetComponent<engine::RectTransform>()->WorldRect();
 }
 
+float KeepClear::GapTo(const Rect& box, float reach, const KeepClear* except) {
+    if (reach <= 0) return reach;
+    const Measured& measured = MeasureOncePerFrame();
+    float gap = reach;
+    const auto [low, high] = measured.Rows(box.min.y - reach, box.Max().y + reach);
+    for (std::uint32_t at = measured.rowStarts[low]; at < measured.rowStarts[high + 1]; ++at) {
+        const std::uint32_t index = measured.byRow[at];
+        if (measured.owners[index] != except) gap = std::min(gap, Gap(box, measured.boxes[index]));
+    }
+    return gap;
+}
+
 void GiveWay::Describe(engine::TypeInfo<GiveWay>& type) {
     type.Field("m_Label", &GiveWay::m_Label);
     type.Field("m_Group", &GiveWay::m_Group);
@@ -76,16 +149,13 @@ void GiveWay::HandleDisable() {
 void GiveWay::LateUpdate() {
     const auto own = ScreenRectOf(*m_Label);
     if (!own) return;
-    float gap = INFINITY;
-    for (const auto& clear : KeepClear::Shown()) {
-        if (!clear) continue;
-        if (const auto rect = clear->ScreenRect()) gap = std::min(gap, Gap(*own, *rect));
-    }
     // Cut by the screen's edge it reads as a fault, so it comes in whole or not at all.
     const Vec2 screen(engine::Screen::Width(), engine::Screen::Height());
     const Vec2 inside = glm::min(own->min, screen - own->Max());
-    gap = std::min(gap, std::max(std::min(inside.x, inside.y), 0.0f));
+    const float edge = std::max(std::min(inside.x, inside.y), 0.0f);
     const float margin = m_Margin * static_cast<float>(engine::Screen::Height()) / 1920;
+    // Only a piece nearer than both the edge and the margin changes the fade.
+    const float gap = KeepClear::GapTo(*own, std::min(edge, margin));
     m_Group->SetAlpha(std::clamp(gap / margin, 0.0f, 1.0f));
 }
 

@@ -23,6 +23,11 @@ public:
 
     static const std::vector<engine::Ref<KeepClear>>& Shown() { return *s_Enabled; }
 
+    /// How far `box`, in screen pixels, lies from the nearest piece that keeps clear, `except` aside; `reach` where
+    /// none is nearer. The pieces are measured once a frame, however many labels ask, and a box far from all of them
+    /// costs next to nothing.
+    static float GapTo(const engine::Rect& box, float reach, const KeepClear* except = nullptr);
+
 private:
     void HandleEnable() override;
     void HandleDisable() override;
