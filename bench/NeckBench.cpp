@@ -67,11 +67,13 @@ private:
 struct PlainNecks {
     PlainNecks(int runnerRings, int petRings) : runner(runnerRings), pet(petRings) {}
 
+    /// As in `FrameWithTwoNecks`: the runner stands facing forward and sways from side to side.
     void Sway() {
-        const Vec3 origin(std::sin(static_cast<float>(++frame) / 20), 0, 0);
-        const glm::mat3 axes = glm::mat3_cast(engine::FromEuler({0, static_cast<float>(frame % 30), 0}));
-        runner.Sway(origin, axes, 1.0f / 60);
-        pet.Sway(origin + Vec3(1, 0, 0), axes, 1.0f / 60);
+        constexpr float DELTA = 1.0f / 60;
+        const Vec3 origin(std::sin(static_cast<float>(++frame) * DELTA * 3), 0, 0);
+        const glm::mat3 axes(1);
+        runner.Sway(origin, axes, DELTA);
+        pet.Sway(origin + Vec3(1, 0, 0), axes, DELTA);
     }
 
     /// Processor seconds of one sway, over this many.
