@@ -83,25 +83,52 @@ const Measured& MeasureOncePerFrame() {
     return measured;
 }
 
-}  // namespace
+/// How the main camera maps the world onto the screen, taken once a frame for all the labels of the world.
+struct View {
+    int frame = -1;
+    bool hasCamera = false;
+    engine::Camera::ScreenMapping toScreen;
+    float near = 0;
+};
 
-std::optional<Rect> ScreenRectOf(engine::Label& label) {
-    const engine::SceneObject& object = label.Object();
-    const bool inWorld = !engine::IsOnOverlay(object);
+constinit engine::Static<View> s_View;
+
+const View& ViewOncePerFrame() {
+    View& view = *s_View;
+    if (view.frame == engine::Time::FrameCount()) return view;
+    view.frame = engine::Time::FrameCount();
     const auto camera = engine::Camera::Main();
-    if (inWorld && !camera) return std::nullopt;
+    view.hasCamera = static_cast<bool>(camera);
+    if (camera) {
+        view.toScreen = camera->WorldToScreen();
+        view.near = camera->m_Near;
+    }
+    return view;
+}
 
+/// The box of the label's text on the screen, seen through `toScreen`, or on the overlay where that is null.
+std::optional<Rect> RectOnScreen(engine::Label& label, const engine::Camera::ScreenMapping* toScreen, float near) {
+    const engine::SceneObject& object = label.Object();
     const Rect local = label.TextRect();
-    const auto toScreen = inWorld ? camera->WorldToScreen() : engine::Camera::ScreenMapping{};
     Vec2 low(INFINITY), high(-INFINITY);
     for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
         const Vec3 point = object.TransformPoint({local.min + local.size * corner, 0});
-        const Vec3 seen = inWorld ? toScreen(point) : point;
-        if (inWorld && seen.z <= camera->m_Near) return std::nullopt;
+        const Vec3 seen = toScreen ? (*toScreen)(point) : point;
+        if (toScreen && seen.z <= near) return std::nullopt;
         low = glm::min(low, Vec2(seen));
         high = glm::max(high, Vec2(seen));
     }
     return Rect::FromCorners(low, high);
+}
+
+}  // namespace
+
+std::optional<Rect> ScreenRectOf(engine::Label& label) {
+    if (engine::IsOnOverlay(label.Object())) return RectOnScreen(label, nullptr, 0);
+    const auto camera = engine::Camera::Main();
+    if (!camera) return std::nullopt;
+    const engine::Camera::ScreenMapping toScreen = camera->WorldToScreen();
+    return RectOnScreen(label, &toScreen, camera->m_Near);
 }
 
 void KeepClear::Describe(engine::TypeInfo<KeepClear>&) {}
@@ -142,12 +169,30 @@ void GiveWay::Describe(engine::TypeInfo<GiveWay>& type) {
     type.Field("m_Margin", &GiveWay::m_Margin);
 }
 
+void GiveWay::HandleEnable() {
+    FindCanvas();
+}
+
+void GiveWay::HandleParentChanged(engine::Keep /*kept*/) {
+    FindCanvas();
+}
+
+void GiveWay::FindCanvas() {
+    if (m_Label) m_IsInWorld = !engine::IsOnOverlay(m_Label->Object());
+}
+
 void GiveWay::HandleDisable() {
     m_Group->SetAlpha(1);
 }
 
 void GiveWay::LateUpdate() {
-    const auto own = ScreenRectOf(*m_Label);
+    std::optional<Rect> own;
+    if (m_IsInWorld) {
+        const View& view = ViewOncePerFrame();
+        if (view.hasCamera) own = RectOnScreen(*m_Label, &view.toScreen, view.near);
+    } else {
+        own = RectOnScreen(*m_Label, nullptr, 0);
+    }
     if (!own) return;
     // Cut by the screen's edge it reads as a fault, so it comes in whole or not at all.
     const Vec2 screen(engine::Screen::Width(), engine::Screen::Height());

@@ -47,8 +47,14 @@ public:
     float m_Margin = 40;                       ///< Units of a 1920 high screen over which it fades.
 
 private:
+    void HandleEnable() override;
+    void HandleParentChanged(engine::Keep kept) override;
     void HandleDisable() override;
     void LateUpdate() override;
+    /// Which canvas holds the label is settled where it lives, not in every frame.
+    void FindCanvas();
+
+    bool m_IsInWorld = true;
 };
 
 /// The box of a label's text on the screen, in pixels; empty while it is behind the camera.
