@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <numeric>
 
 #include "engine/base/Static.h"
@@ -20,10 +21,10 @@ using engine::Vec3;
 
 namespace {
 
-/// How far apart two boxes are; 0 when they meet.
-float Gap(const Rect& a, const Rect& b) {
+/// The square of how far apart two boxes are; 0 when they meet.
+float SquaredGap(const Rect& a, const Rect& b) {
     const Vec2 apart = glm::max(glm::max(a.min - b.Max(), b.min - a.Max()), Vec2(0));
-    return glm::length(apart);
+    return glm::dot(apart, apart);
 }
 
 constexpr int ROWS = 16;
@@ -134,7 +135,12 @@ std::optional<Rect> ScreenRectOf(engine::Label& label) {
 void KeepClear::Describe(engine::TypeInfo<KeepClear>&) {}
 
 void KeepClear::HandleEnable() {
+    m_IsOnOverlay = engine::IsOnOverlay(Object());
     s_Enabled->emplace_back(*this);
+}
+
+void KeepClear::HandleParentChanged(engine::Keep /*kept*/) {
+    m_IsOnOverlay = engine::IsOnOverlay(Object());
 }
 
 void KeepClear::HandleDisable() {
@@ -146,7 +152,7 @@ std::optional<Rect> KeepClear::ScreenRect() const {
     if (!engine::IsShown(object)) return std::nullopt;
     if (const auto label = object.GetComponent<engine::Label>()) {
         if (label->Text().empty() || label->Alpha() <= 0) return std::nullopt;
-        return ScreenRectOf(*label);
+        return m_IsOnOverlay ? RectOnScreen(*label, nullptr, 0) : ScreenRectOf(*label);
     }
     return object.GetComponent<engine::RectTransform>()->WorldRect();
 }
@@ -154,13 +160,13 @@ std::optional<Rect> KeepClear::ScreenRect() const {
 float KeepClear::GapTo(const Rect& box, float reach, const KeepClear* except) {
     if (reach <= 0) return reach;
     const Measured& measured = MeasureOncePerFrame();
-    float gap = reach;
+    float squared = reach * reach;
     const auto [low, high] = measured.Rows(box.min.y - reach, box.Max().y + reach);
     for (std::uint32_t at = measured.rowStarts[low]; at < measured.rowStarts[high + 1]; ++at) {
         const std::uint32_t index = measured.byRow[at];
-        if (measured.owners[index] != except) gap = std::min(gap, Gap(box, measured.boxes[index]));
+        if (measured.owners[index] != except) squared = std::min(squared, SquaredGap(box, measured.boxes[index]));
     }
-    return gap;
+    return std::min(std::sqrt(squared), reach);
 }
 
 void GiveWay::Describe(engine::TypeInfo<GiveWay>& type) {

@@ -30,8 +30,10 @@ public:
 
 private:
     void HandleEnable() override;
+    void HandleParentChanged(engine::Keep kept) override;
     void HandleDisable() override;
 
+    bool m_IsOnOverlay = true;  ///< Settled where it lives, not in every frame.
     static inline engine::Static<std::vector<engine::Ref<KeepClear>>> s_Enabled;
 };
 
