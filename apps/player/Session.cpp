@@ -49,10 +49,10 @@ std::string Attempt::ToJson() const {
     return fmt::format(
         R"({{"level": {}, "outcome": "{}", "rings": {}, "monument": {}, "seconds": {:.1f}, "coins": {}, )"
         R"("errors": {}, "objects": {}, "draw_calls_max": {}, "triangles_max": {}, )"
-        R"("draw_calls_anywhere": {}, "frame_ms_median": {:.3f}, "frame_ms_max": {:.2f}, "lost_to": "{}", )"
-        R"("brick_types": [{}]}})",
+        R"("draw_calls_anywhere": {}, "frame_ms_median": {:.3f}, "frame_ms_max": {:.2f}, )"
+        R"("lookups_per_frame": {:.0f}, "lost_to": "{}", "brick_types": [{}]}})",
         level, won ? "win" : "lose", rings, monument, seconds, coins, errors, objects, drawCallsMax, trianglesMax,
-        drawCallsAnywhere, frameMsMedian, frameMsMax, lostTo, types);
+        drawCallsAnywhere, frameMsMedian, frameMsMax, lookupsPerFrame, lostTo, types);
 }
 
 void Cause(Trouble trouble) {
@@ -81,6 +81,7 @@ Attempt Session::Play() {
     const int errorsBefore = engine::log::ErrorCount();
     m_Attempt = {};
     m_RunFrameMs.clear();
+    m_RunLookups = 0;
 
     PlayUntil([] { return CurrentState() == State::INGAME; });
     m_Attempt.level = Data::Current().level + 1;
@@ -119,6 +120,8 @@ Attempt Session::Play() {
     const auto middle = m_RunFrameMs.begin() + std::ssize(m_RunFrameMs) / 2;
     std::ranges::nth_element(m_RunFrameMs, middle);
     m_Attempt.frameMsMedian = m_RunFrameMs.empty() ? 0 : *middle;
+    m_Attempt.lookupsPerFrame =
+        m_RunFrameMs.empty() ? 0 : static_cast<double>(m_RunLookups) / static_cast<double>(m_RunFrameMs.size());
     m_Attempt.coins = Data::Current().coins;
     m_Attempt.objects = engine::ObjectCount();
     m_Attempt.errors = engine::log::ErrorCount() - errorsBefore;
@@ -157,14 +160,19 @@ void Session::RunFrame() {
     engine::Application& application = engine::App();
     const bool drewFrames = application.DrawsFrames();
     application.SetDrawsFrames(false);
+    const std::uint64_t lookupsBefore = engine::ComponentsLookedAt();
     const double start = ProcessorMilliseconds();
     application.RunFrame();
     const double spent = ProcessorMilliseconds() - start;
+    const std::uint64_t lookups = engine::ComponentsLookedAt() - lookupsBefore;
     application.SetDrawsFrames(drewFrames);
 
     const bool inRun = CurrentState() == State::INGAME;
     m_Attempt.frameMsMax = std::max(m_Attempt.frameMsMax, spent);
-    if (inRun) m_RunFrameMs.push_back(spent);
+    if (inRun) {
+        m_RunFrameMs.push_back(spent);
+        m_RunLookups += lookups;
+    }
 
     if (countsDraws) {
         application.Draw();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ struct Attempt {
     int drawCallsAnywhere = 0;
     double frameMsMedian = 0;  ///< The game's own work, drawing aside: the median of the run, and the worst of all.
     double frameMsMax = 0;
+    /// The components that the game's searches by type looked at in a frame of the run, on average: its work,
+    /// counted so that a busy machine cannot hide it.
+    double lookupsPerFrame = 0;
     std::string lostTo;                   ///< "hole" or "water" when the run was lost.
     std::vector<std::string> brickTypes;  ///< Of the bricks that the runner reached, each type once, in table order.
 };
@@ -69,6 +73,7 @@ private:
     Player m_Player;
     Attempt m_Attempt;
     std::vector<double> m_RunFrameMs;
+    std::uint64_t m_RunLookups = 0;
 };
 
 }  // namespace player

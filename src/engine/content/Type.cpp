@@ -15,6 +15,11 @@ bool Type::IsA(const Type& other) const {
     return this == &other || (m_Base && m_Base->IsA(other));
 }
 
+void Type::LearnKinship(const Type& wanted, bool is) const {
+    if (wanted.m_Id >= m_Kinship.size()) m_Kinship.resize(std::max(wanted.m_Id + 1, g_TypeCount), Kinship::Unknown);
+    m_Kinship[wanted.m_Id] = is ? Kinship::Is : Kinship::IsNot;
+}
+
 std::vector<const Type*> Type::Required() const {
     std::vector<const Type*> required = m_Base ? m_Base->Required() : std::vector<const Type*>{};
     for (const auto typeOf : m_Required) required.push_back(&typeOf());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -27,7 +28,16 @@ public:
     const std::string& FullName() const { return m_FullName; }
     /// Small and dense: an index for tables by type.
     std::size_t Id() const { return m_Id; }
+    /// By the bases that `Describe` declares, which some classes leave out: a lookup by type uses `KinshipTo`.
     bool IsA(const Type& other) const;
+
+    /// Whether an instance of this type converts to `wanted` by `dynamic_cast`. That holds for every instance alike,
+    /// so it is learnt from the first one asked about and then costs a load.
+    enum class Kinship : std::uint8_t { Unknown, Is, IsNot };
+    Kinship KinshipTo(const Type& wanted) const {
+        return wanted.m_Id < m_Kinship.size() ? m_Kinship[wanted.m_Id] : Kinship::Unknown;
+    }
+    void LearnKinship(const Type& wanted, bool is) const;
 
     /// Null for an abstract type or a record.
     Trackable* Create() const { return m_Create ? m_Create() : nullptr; }
@@ -86,6 +96,7 @@ private:
     std::function<void(void*)> m_AfterLoad;
     std::vector<std::string_view> m_Endings;
     std::function<void(void*, std::string)> m_Decode;
+    mutable std::vector<Kinship> m_Kinship;  ///< By the id of the wanted type.
 };
 
 }  // namespace engine

@@ -56,12 +56,11 @@ Mat4 Camera::Projection() const {
     return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, m_Near, m_Far);
 }
 
-Vec3 Camera::WorldToScreenPoint(const Vec3& point) const {
-    const Vec4 inView = WorldToView() * Vec4(point, 1);
-    const Vec4 clip = Projection() * inView;
+Vec3 Camera::ScreenMapping::operator()(const Vec3& point) const {
+    const Vec4 inView = worldToView * Vec4(point, 1);
+    const Vec4 clip = projection * inView;
     if (clip.w == 0) return {};
-    const Rect rect = PixelRect();
-    return {rect.min + (Vec2(clip) / clip.w * 0.5f + 0.5f) * rect.size, inView.z};
+    return {pixels.min + (Vec2(clip) / clip.w * 0.5f + 0.5f) * pixels.size, inView.z};
 }
 
 Vec3 Camera::ScreenToWorldPoint(const Vec3& point) const {

@@ -43,8 +43,18 @@ public:
     void SetProjection(const Mat4& projection) { m_Projection = projection; }
     void ResetProjection() { m_Projection.reset(); }
 
+    /// The camera's matrices taken once, for turning many points into screen points.
+    struct ScreenMapping {
+        Mat4 worldToView;
+        Mat4 projection;
+        Rect pixels;
+
+        Vec3 operator()(const Vec3& point) const;
+    };
+
     /// Screen points are pixels from the bottom left; z is the distance in front of the camera, negative behind it.
-    Vec3 WorldToScreenPoint(const Vec3& point) const;
+    Vec3 WorldToScreenPoint(const Vec3& point) const { return WorldToScreen()(point); }
+    ScreenMapping WorldToScreen() const { return {WorldToView(), Projection(), PixelRect()}; }
     Vec3 ScreenToWorldPoint(const Vec3& point) const;
     /// Starts on the near plane.
     Ray ScreenPointToRay(const Vec2& point) const;

@@ -114,4 +114,47 @@ private:
     bool m_IsBeingDestroyed = false;
 };
 
+namespace detail {
+
+/// Whether the component is a `T`, as `dynamic_cast` has it, without comparing the names of types.
+template <class T>
+bool IsKind(const Component& component) {
+    if constexpr (std::derived_from<Component, T>) {
+        return true;
+    } else {
+        const Type& type = component.GetType();
+        const Type& wanted = TypeOf<T>();
+        if (&type == &wanted) return true;
+        switch (type.KinshipTo(wanted)) {
+            case Type::Kinship::Is:
+                return true;
+            case Type::Kinship::IsNot:
+                return false;
+            case Type::Kinship::Unknown:
+                break;
+        }
+        const bool is = dynamic_cast<const T*>(&component) != nullptr;
+        type.LearnKinship(wanted, is);
+        return is;
+    }
+}
+
+template <class T>
+T* ComponentAs(Component& component) {
+    if (!IsKind<T>(component)) return nullptr;
+    // An interface beside `Component` takes the cast to find where it lies, but never a failing one.
+    if constexpr (std::derived_from<T, Component>) {
+        return static_cast<T*>(&component);
+    } else {
+        return dynamic_cast<T*>(&component);
+    }
+}
+
+template <class T>
+bool IsComponentOf(const Trackable& candidate) {
+    return IsKind<T>(static_cast<const Component&>(candidate));
+}
+
+}  // namespace detail
+
 }  // namespace engine

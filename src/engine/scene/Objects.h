@@ -50,15 +50,16 @@ void KeepAcrossScenes(SceneObject& object);
 /// The oldest component of a class or interface in the scene, created or not, enabled or not.
 template <class T>
 Ref<T> FindComponent(Search search = Search::ActiveOnly) {
-    return dynamic_cast<T*>(detail::FindComponent(&detail::Is<T>, search));
+    Component* found = detail::FindComponent(&detail::IsComponentOf<T>, search);
+    return found ? detail::ComponentAs<T>(*found) : nullptr;
 }
 
 /// All of them, oldest first.
 template <class T>
 std::vector<Ref<T>> FindComponents(Search search = Search::ActiveOnly) {
     std::vector<Ref<T>> result;
-    for (Component* found : detail::FindComponents(&detail::Is<T>, search))
-        result.emplace_back(dynamic_cast<T*>(found));
+    for (Component* found : detail::FindComponents(&detail::IsComponentOf<T>, search))
+        result.emplace_back(detail::ComponentAs<T>(*found));
     return result;
 }
 

@@ -7,6 +7,11 @@
 #include "engine/scene/World.h"
 
 namespace engine {
+
+namespace detail {
+constinit std::uint64_t g_ComponentsLookedAt = 0;
+}
+
 namespace {
 
 /// Zero where the divisor is.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -16,6 +17,22 @@ class Type;
 
 template <class T>
 const Type& TypeOf();
+
+namespace detail {
+// Decided by the component's recorded type; defined beside `Component`.
+template <class T>
+T* ComponentAs(Component& component);
+template <class T>
+bool IsComponentOf(const Trackable& candidate);
+
+extern constinit std::uint64_t g_ComponentsLookedAt;
+}  // namespace detail
+
+/// How many components the searches by type have looked at since the program began: a measure of their work that a
+/// busy machine does not change.
+inline std::uint64_t ComponentsLookedAt() {
+    return detail::g_ComponentsLookedAt;
+}
 
 /// Whether a search looks at inactive objects too.
 enum class Search { ActiveOnly, IncludeInactive };
@@ -129,7 +146,8 @@ public:
     template <class T>
     Ref<T> GetComponent() const {
         for (Component* component : m_Components) {
-            if (T* match = dynamic_cast<T*>(component)) return match;
+            ++detail::g_ComponentsLookedAt;
+            if (T* match = detail::ComponentAs<T>(*component)) return match;
         }
         return {};
     }
@@ -193,7 +211,8 @@ private:
     template <class T>
     void AppendComponents(std::vector<Ref<T>>& result) const {
         for (Component* component : m_Components) {
-            if (T* match = dynamic_cast<T*>(component)) result.emplace_back(match);
+            ++detail::g_ComponentsLookedAt;
+            if (T* match = detail::ComponentAs<T>(*component)) result.emplace_back(match);
         }
     }
     template <class T>

@@ -39,16 +39,24 @@ std::optional<Vec2> ReachablePoint(const SceneObject& object) {
 }
 
 bool IsShown(const SceneObject& object) {
-    const auto canvases = object.GetComponentsInParent<Canvas>();
-    if (!object.ActiveInHierarchy() || canvases.empty()) return false;
-    for (const auto& canvas : canvases) {
-        if (!canvas->Enabled()) return false;
+    if (!object.ActiveInHierarchy()) return false;
+    // One walk up, where each of the canvases and the groups would take one of its own.
+    const Canvas* outermost = nullptr;
+    for (const SceneObject* step = &object; step; step = step->Parent().Get()) {
+        for (Component* component : step->Components()) {
+            ++detail::g_ComponentsLookedAt;
+            if (const Canvas* canvas = detail::ComponentAs<Canvas>(*component)) {
+                if (!canvas->Enabled()) return false;
+                outermost = canvas;
+            } else if (const CanvasGroup* group = detail::ComponentAs<CanvasGroup>(*component)) {
+                if (group->Enabled() && group->Alpha() <= 0) return false;
+            }
+        }
     }
-    for (const auto& group : object.GetComponentsInParent<CanvasGroup>()) {
-        if (group->Enabled() && group->Alpha() <= 0) return false;
-    }
-    if (!IsOnOverlay(object)) return true;
-    if (object.LossyScale().x == 0 || object.LossyScale().y == 0) return false;
+    if (!outermost) return false;
+    if (outermost->Mode() != CanvasMode::Overlay) return true;
+    const Vec3 scale = object.LossyScale();
+    if (scale.x == 0 || scale.y == 0) return false;
     const Rect box = object.GetComponentInParent<RectTransform>()->WorldRect();
     return glm::all(glm::greaterThan(box.Max(), Vec2())) && glm::all(glm::lessThan(box.min, ScreenRect().size));
 }

@@ -23,10 +23,17 @@ public:
 
     static const std::vector<engine::Ref<KeepClear>>& Shown() { return *s_Enabled; }
 
+    /// How far `box`, in screen pixels, lies from the nearest piece that keeps clear, `except` aside; `reach` where
+    /// none is nearer. The pieces are measured once a frame, however many labels ask, and a box far from all of them
+    /// costs next to nothing.
+    static float GapTo(const engine::Rect& box, float reach, const KeepClear* except = nullptr);
+
 private:
     void HandleEnable() override;
+    void HandleParentChanged(engine::Keep kept) override;
     void HandleDisable() override;
 
+    bool m_IsOnOverlay = true;  ///< Settled where it lives, not in every frame.
     static inline engine::Static<std::vector<engine::Ref<KeepClear>>> s_Enabled;
 };
 
@@ -42,8 +49,14 @@ public:
     float m_Margin = 40;                       ///< Units of a 1920 high screen over which it fades.
 
 private:
+    void HandleEnable() override;
+    void HandleParentChanged(engine::Keep kept) override;
     void HandleDisable() override;
     void LateUpdate() override;
+    /// Which canvas holds the label is settled where it lives, not in every frame.
+    void FindCanvas();
+
+    bool m_IsInWorld = true;
 };
 
 /// The box of a label's text on the screen, in pixels; empty while it is behind the camera.

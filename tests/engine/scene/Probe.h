@@ -94,6 +94,20 @@ class Counter final : public Probe {
     }
 };
 
+/// An interface beside `Component`.
+class Poked {
+public:
+    virtual ~Poked() = default;
+    virtual int Pokes() const = 0;
+};
+
+/// Describes itself without naming its base, as a class may.
+class Quiet final : public Probe, public Poked {
+public:
+    static void Describe(TypeInfo<Quiet>& /*type*/) {}
+    int Pokes() const override { return 1; }
+};
+
 inline void RegisterProbes(Registry& registry) {
     RegisterEngine(registry);
     registry.Add<Probe>();
@@ -101,6 +115,7 @@ inline void RegisterProbes(Registry& registry) {
     registry.Add<EarlyStepper>().Before<Stepper>(Hook::Start);
     registry.Add<Disowner>();
     registry.Add<Counter>();
+    registry.Add<Quiet>();
 }
 
 inline void ExpectNear(const Vec3& actual, const Vec3& expected) {

@@ -1,5 +1,7 @@
 #include "Probe.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 
 namespace kernel_test {
 namespace {
@@ -108,6 +110,35 @@ TEST_F(Scene, ASearchByTypeFindsSubtypesInTheOrderTheyWereMade) {
     std::vector<std::string> names;
     for (const Ref<Probe>& probe : FindComponents<Probe>()) names.push_back(probe->Object().Name());
     EXPECT_THAT(names, ElementsAre("A", "B", "D"));
+}
+
+// A search goes by the type that each component recorded, and must still find what a cast would: bases that a class
+// does not name in its `Describe`, interfaces beside `Component`, and the same again once the answer is known.
+TEST_F(Scene, ASearchByTypeFindsWhatACastWouldFind) {
+    const SceneObject& object = app.Spawn("{Stepper: , Quiet: , Probe: , RectTransform: , Label: }");
+    const auto expectLikeACast = [&]<class T>(std::type_identity<T>) {
+        std::vector<const void*> cast, found;
+        for (Component* component : object.Components()) {
+            if (T* match = dynamic_cast<T*>(component)) cast.push_back(match);
+        }
+        for (const Ref<T>& match : object.GetComponents<T>()) found.push_back(match.Get());
+        EXPECT_EQ(found, cast) << FullTypeName(typeid(T));
+        EXPECT_EQ(object.GetComponent<T>().Get(), cast.empty() ? nullptr : cast.front());
+        if constexpr (!std::is_same_v<T, Component>) {
+            EXPECT_EQ(FindComponents<T>().size(), cast.size());
+        }
+    };
+    for (int time = 0; time < 2; ++time) {
+        expectLikeACast(std::type_identity<Component>());
+        expectLikeACast(std::type_identity<Probe>());
+        expectLikeACast(std::type_identity<Stepper>());
+        expectLikeACast(std::type_identity<EarlyStepper>());
+        expectLikeACast(std::type_identity<Quiet>());
+        expectLikeACast(std::type_identity<Poked>());
+        expectLikeACast(std::type_identity<UiComponent>());
+        expectLikeACast(std::type_identity<Graphic>());
+        expectLikeACast(std::type_identity<Canvas>());
+    }
 }
 
 TEST_F(Scene, AnAddedComponentIsCreatedInsideTheCallUnlessItsObjectIsInactive) {

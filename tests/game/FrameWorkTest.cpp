@@ -1,0 +1,23 @@
+#include <gmock/gmock.h>
+
+#include "support/Game.h"
+
+namespace sablewing::QXJ {
+namespace {
+
+// The game's work in a frame, counted rather than timed, so that a busy machine cannot hide a frame that grew heavier:
+// the searches by type of the whole run, the finish included. An ordinary level looks at about 180 components a
+// frame; the labels of the world, each asking every piece of the screen whether it shows, made that 5,600.
+constexpr double LOOKUPS_PER_FRAME = 200;
+
+TEST(FrameWork, AnOrdinaryLevelLooksAtFewComponentsAFrame) {
+    support::Game game;
+    game.session.Boot(3);
+    const player::Attempt attempt = game.session.Play();
+    ASSERT_TRUE(attempt.won);
+    RecordProperty("lookups_per_frame", static_cast<int>(attempt.lookupsPerFrame));
+    EXPECT_LE(attempt.lookupsPerFrame, LOOKUPS_PER_FRAME);
+}
+
+}  // namespace
+}  // namespace sablewing::QXJ
