@@ -75,8 +75,31 @@ void FindGainsOverTheNeck(const engine::Camera& camera, const std::vector<Text>&
     }
 }
 
+/// Through the end camera's flight the runner's feet stay on the picture, above the banner, and so does its face, where
+/// it was on the picture as the flight set out: a long neck's head is above the run's own framing from the start.
+struct FlightFrame {
+    std::optional<bool> hasFace;
+
+    void Look(const engine::Camera& camera, int frame, std::map<std::string, std::string>& faults) {
+        const Rect picture = Picture();
+        const auto face = support::Game::Neck().m_Head->Object().Find("Face")->GetComponent<engine::MeshRenderer>();
+        const Rect head = OnScreen(camera, face->WorldBounds());
+        if (!hasFace) hasFace = Covers(picture, head);
+        const float feet = camera.WorldToScreenPoint(support::Game::Feet()).y;
+        if (feet < picture.min.y || feet > picture.Max().y) {
+            faults.try_emplace("feet in flight",
+                               fmt::format("at y = {:.0f} off {} in frame {}", feet, Show(picture), frame));
+        }
+        if (*hasFace && !Covers(picture, head)) {
+            faults.try_emplace("face in flight",
+                               fmt::format("at {} off {} in frame {}", Show(head), Show(picture), frame));
+        }
+    }
+};
+
 /// Plays a level from its start to the win screen and a while past it, and looks at every few frames: every text
-/// is whole on the screen or faded out, and meets no other; so are the doors' marks; and the runner ends in the frame.
+/// is whole on the screen or faded out, and meets no other; so are the doors' marks; the runner stays in the end
+/// camera's frame through its flight, and ends in it.
 /// With RINGSTRIDE_SHOTS naming a folder, it leaves a picture there every second.
 class LevelView : public testing::TestWithParam<Walk> {
 protected:
@@ -103,8 +126,10 @@ TEST_P(LevelView, EveryTextIsWholeAndApartFromTheStartToTheWin) {
     bool hasLanded = false;
     CharacterModel::OnFinishLineRingsAdded.Subscribe(&game.session, [&](float) { hasLanded = true; });
     // From the start of the end camera's flight to the side, the runner stands in its frame.
-    bool isSideways = false;
-    CameraManager::OnEndLevelTransitionStart.Subscribe(&game.session, [&] { isSideways = true; });
+    bool isSideways = false, isFlying = false;
+    FlightFrame flight;
+    CameraManager::OnEndLevelTransitionStart.Subscribe(&game.session, [&] { isSideways = isFlying = true; });
+    CameraManager::OnEndLevelTransitionEnd.Subscribe(&game.session, [&] { isFlying = false; });
     int frame = 0;
     const auto look = [&] {
         // A gain lives a third of a second: a look every few frames sees each one on its way up.
@@ -118,6 +143,7 @@ TEST_P(LevelView, EveryTextIsWholeAndApartFromTheStartToTheWin) {
         const float feet = camera.WorldToScreenPoint(support::Game::Feet()).x;
         if (isSideways && (feet < 0 || feet > static_cast<float>(engine::Screen::Width())))
             astray.try_emplace("feet", fmt::format("at x = {:.0f} in frame {}", feet, frame));
+        if (isFlying) flight.Look(camera, frame, astray);
         if (s_Shots && frame % 60 == 1) {
             std::ostringstream name;
             PrintTo(walk, &name);

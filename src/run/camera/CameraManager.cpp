@@ -43,6 +43,7 @@ void CameraManager::Describe(engine::TypeInfo<CameraManager>& type) {
     type.Field("m_EndLevelPositionTransitionCurve", &CameraManager::m_EndLevelPositionTransitionCurve);
     type.Field("m_EndLevelRotationTransitionDuration", &CameraManager::m_EndLevelRotationTransitionDuration);
     type.Field("m_EndLevelRotationTransitionCurve", &CameraManager::m_EndLevelRotationTransitionCurve);
+    type.Field("m_EndLevelTiltTransitionCurve", &CameraManager::m_EndLevelTiltTransitionCurve);
     type.Field("m_ObjectiveTransitionDuration", &CameraManager::m_ObjectiveTransitionDuration);
     type.Field("m_ObjectiveTransitionCurve", &CameraManager::m_ObjectiveTransitionCurve);
 }
@@ -128,8 +129,21 @@ void CameraManager::TriggerEndLevelCamera() {
             m_IsEndLevelTransition = false;
             OnEndLevelTransitionEnd.Raise();
         });
-    tween::LocalRotate(*m_MainCamera, m_EndLevelTransform->LocalRotation(), m_EndLevelRotationTransitionDuration)
-        .Eased(m_EndLevelRotationTransitionCurve)
+    // Each angle turns its own shortest way, and the camera looks down for as long as it is high, while it swings
+    // round to the side ahead of its move.
+    engine::SceneObject& camera = *m_MainCamera;
+    const Vec3 to = m_EndLevelTransform->LocalEulerAngles();
+    tween::Custom(camera, m_EndLevelRotationTransitionDuration,
+                  [this, &camera, to]() -> tween::Writer {
+                      const Vec3 from = camera.LocalEulerAngles();
+                      const Vec3 turn = glm::mod(to - from + 180.0f, Vec3(360)) - 180.0f;
+                      return [this, &camera, from, turn](float time) {
+                          const float swing = m_EndLevelRotationTransitionCurve.Evaluate(time);
+                          const float tilt = m_EndLevelTiltTransitionCurve.Evaluate(time);
+                          camera.SetLocalEulerAngles(from + turn * Vec3(tilt, swing, swing));
+                      };
+                  })
+        .Eased(engine::Ease::Linear)
         .Named(id);
     OnEndLevelTransitionStart.Raise();
 }

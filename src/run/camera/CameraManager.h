@@ -75,6 +75,7 @@ public:
     engine::Curve m_EndLevelPositionTransitionCurve = engine::Curve::Linear();
     float m_EndLevelRotationTransitionDuration = 0.5f;
     engine::Curve m_EndLevelRotationTransitionCurve = engine::Curve::Linear();
+    engine::Curve m_EndLevelTiltTransitionCurve = engine::Curve::Linear();  ///< Of the rotation's pitch alone.
     float m_ObjectiveTransitionDuration = 1;
     engine::Curve m_ObjectiveTransitionCurve = engine::Curve::Linear();
 

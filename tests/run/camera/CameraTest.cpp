@@ -81,6 +81,32 @@ TEST(Camera, KeepsTheWholeNeckAndTwoSecondsOfTrackInViewAndTheLanesClear) {
     }
 }
 
+TEST(Camera, LooksDownOnItsWayToTheEndViewAsLongAsItsTiltSaysWhileItSwingsRound) {
+    Stage stage;
+    CameraManager& rig = *CameraManager::Instance();
+    engine::SceneObject& camera = rig.Camera().Object();
+    camera.SetLocalEulerAngles({19, 0, 0});
+    rig.m_EndLevelTransform->SetLocalEulerAngles({3, -90, 0});
+    rig.m_EndLevelRotationTransitionDuration = 1;
+    rig.m_EndLevelRotationTransitionCurve = engine::Curve::Linear();
+    rig.m_EndLevelTiltTransitionCurve = engine::Curve::EaseInOut();
+    CameraManager::OnEndLevelTransitionStart.Clear();  // This level has no finish for the multiplier to land on.
+    rig.TriggerEndLevelCamera();
+    const auto turned = [](float from, float to) { return glm::mod(to - from + 180.0f, 360.0f) - 180.0f; };
+    for (const float step : {0.2f, 0.3f, 0.3f}) {
+        stage.Run(step);
+        const Vec3 angles = camera.LocalEulerAngles();
+        const float swing = turned(0, angles.y) / -90;
+        ASSERT_GT(swing, 0.05f);
+        ASSERT_LT(swing, 0.95f);
+        // Each angle takes its own way: the tilt lags the swing, and nothing rolls.
+        EXPECT_NEAR(turned(19, angles.x), -16 * glm::smoothstep(0.0f, 1.0f, swing), 0.2f) << "at " << swing;
+        EXPECT_NEAR(turned(0, angles.z), 0, 0.01f);
+    }
+    stage.Run(1);
+    EXPECT_NEAR(glm::distance(camera.LocalEulerAngles(), rig.m_EndLevelTransform->LocalEulerAngles()), 0, 1e-3f);
+}
+
 TEST(Camera, WidensOnItsWayToTheEndViewAndThenOnlyBacksAway) {
     Stage stage;
     CameraManager& rig = *CameraManager::Instance();
