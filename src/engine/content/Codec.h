@@ -131,19 +131,6 @@ struct Codec<std::shared_ptr<T>> {
     static void Remap(std::shared_ptr<T>&, const Remapper&) {}
 };
 
-/// Unlike a single field, a list has no use for an empty entry, and its users take every entry for an asset.
-template <class T>
-struct Codec<std::vector<std::shared_ptr<T>>> {
-    static void Read(const Value& value, std::vector<std::shared_ptr<T>>& target) {
-        target.clear();
-        for (const Value& item : value.Items()) {
-            if (item.IsNull()) item.Fail("an entry of a list of assets names none");
-            target.push_back(item.As<std::shared_ptr<T>>());
-        }
-    }
-    static void Remap(std::vector<std::shared_ptr<T>>&, const Remapper&) {}
-};
-
 template <class T>
 struct Codec<std::vector<T>> {
     static void Read(const Value& value, std::vector<T>& target) {

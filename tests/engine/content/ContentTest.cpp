@@ -113,7 +113,6 @@ TEST_F(ContentFiles, AFaultNamesFileLineAndField) {
         {"Probe: {other: templates/missing}", "2: other:"},
         {"Probe: {text: missing}", "2: text:"},
         {"Probe: {text: settings/application}", "2: text:"},
-        {"Probe: {texts: [note, ~]}", "2: texts: an entry of a list of assets names none"},
         {"Probe: {onPoke: [Probe.Subtract]}", "2: onPoke:"},
         {"Probe: {onPoke: [Probe.Add]}", "2: onPoke: the operation needs an argument"},
         {"position: [1, 2]", "2: position: expected a list of 3"},

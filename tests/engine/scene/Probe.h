@@ -39,7 +39,6 @@ public:
         type.Field("all", &Probe::all);
         type.Field("link", &Probe::link);
         type.Field("text", &Probe::text);
-        type.Field("texts", &Probe::texts);
         type.Field("onPoke", &Probe::onPoke);
         type.Field("throwsIn", &Probe::throwsIn);
         type.Operation("Add", &Probe::Add);
@@ -53,7 +52,6 @@ public:
     std::vector<Ref<Probe>> all;
     Link link;
     std::shared_ptr<TextAsset> text;
-    std::vector<std::shared_ptr<TextAsset>> texts;
     Action onPoke;
     std::string throwsIn;
 
