@@ -1,7 +1,5 @@
 #include "run/finish/SpeechBubble.h"
 
-#include <algorithm>
-
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "run/hud/GiveWay.h"
@@ -25,11 +23,8 @@ void SpeechBubble::LateUpdate() {
     const Vec2 far = speaker + reach * Vec2(facing);
     const engine::Rect box = engine::Rect::FromCorners(glm::min(speaker, far), glm::max(speaker, far));
     // Nor is it shown over a counter or another label that keeps clear.
-    const bool isCovering = std::ranges::any_of(KeepClear::Shown(), [&](const engine::Ref<KeepClear>& clear) {
-        if (!clear || &clear->Object() == m_Balloon.Get()) return false;
-        const auto rect = clear->ScreenRect();
-        return rect && glm::all(glm::lessThan(rect->min, box.Max())) && glm::all(glm::lessThan(box.min, rect->Max()));
-    });
+    const auto own = m_Balloon->GetComponent<KeepClear>();
+    const bool isCovering = KeepClear::GapTo(box, 1, own.Get()) <= 0;
     m_Balloon->SetActive(speaker.x >= 0 && speaker.x <= screen.x && speaker.y >= 0 && corner.y <= screen.y &&
                          !isCovering);
 
