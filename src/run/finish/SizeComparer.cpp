@@ -31,6 +31,13 @@ void SizeComparer::Describe(engine::TypeInfo<SizeComparer>& type) {
     type.Field("m_ObjectiveTemplate", &SizeComparer::m_ObjectiveTemplate);
     type.Field("m_StartSpawnPosition", &SizeComparer::m_StartSpawnPosition);
     type.Field("m_PlayerTrigger", &SizeComparer::m_PlayerTrigger);
+    type.AfterLoad(&SizeComparer::DropEmptyMonuments);
+}
+
+void SizeComparer::DropEmptyMonuments() {
+    // Every use of the row measures its monuments, so a hole in it would be a null to dereference.
+    if (std::erase(m_SizeObjectives, nullptr) > 0)
+        engine::log::Error("The row of monuments has an entry that names none");
 }
 
 void SizeComparer::Start() {

@@ -57,6 +57,7 @@ public:
     engine::Ref<PhysicTrigger> m_PlayerTrigger;  ///< At the entrance of the row.
 
 private:
+    void DropEmptyMonuments();
     void Start() override;
     void Update() override;
     void SpawnObjectives();

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <set>
+#include <tuple>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/render/Camera.h"
@@ -259,13 +261,17 @@ TEST(Finish, TheRunnerStopsInViewAfterTheLastMonumentThatItOutgrows) {
 }
 
 TEST(Finish, ARowOfOneMonumentIsWalkedLikeAnyOther) {
-    for (const auto& [rings, reached] : {std::pair{1, -1}, {200, 0}}) {
+    // A row with a hole in it, as a damaged file may have, keeps the monuments that it names.
+    for (const auto& [row, rings, reached] : {std::tuple{"[assets/monuments/hut]", 1, -1},
+                                              {"[assets/monuments/hut]", 200, 0},
+                                              {"[~, assets/monuments/hut]", 200, 0}}) {
+        SCOPED_TRACE(row);
         SCOPED_TRACE(rings);
         FinishGame game(ORDINARY_LEVEL);
-        game.ReplaceLevels(
-            "base: templates/game/level\n"
-            "overrides: {End/Monuments: {SizeComparer: {m_SizeObjectives: [assets/monuments/hut]}}}",
-            10);
+        game.ReplaceLevels(fmt::format("base: templates/game/level\n"
+                                       "overrides: {{End/Monuments: {{SizeComparer: {{m_SizeObjectives: {}}}}}}}",
+                                       row),
+                           10);
         GameManager::Instance()->InMenu();
         game.Run(0.1f);
         ASSERT_EQ(FindComponent<SizeComparer>(engine::Search::IncludeInactive)->SizeObjectives().size(), 1u);
@@ -273,7 +279,11 @@ TEST(Finish, ARowOfOneMonumentIsWalkedLikeAnyOther) {
         game.PlayUntil(State::WIN);
         EXPECT_EQ(game.Saved().SizeObjectiveReached, reached);
         // The doors want more monuments to aim at, and say so; the walk itself goes as ever.
-        EXPECT_THAT(game.TakeErrors(), ElementsAre(testing::HasSubstr("no target height")));
+        const auto errors = game.TakeErrors();
+        EXPECT_THAT(errors, Contains(testing::HasSubstr("no target height")));
+        EXPECT_EQ(std::ranges::count_if(
+                      errors, [](const std::string& error) { return error.find("names none") != std::string::npos; }),
+                  row[1] == '~' ? 1 : 0);
     }
 }
 
