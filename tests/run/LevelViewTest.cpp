@@ -145,9 +145,7 @@ TEST_P(LevelView, EveryTextIsWholeAndApartFromTheStartToTheWin) {
             astray.try_emplace("feet", fmt::format("at x = {:.0f} in frame {}", feet, frame));
         if (isFlying) flight.Look(camera, frame, astray);
         if (s_Shots && frame % 60 == 1) {
-            std::ostringstream name;
-            PrintTo(walk, &name);
-            game.Screenshot(fmt::format("{}/{}_{:04}.png", s_Shots, name.str(), frame));
+            game.Screenshot(fmt::format("{}/{}_{:04}.png", s_Shots, NameOf(walk), frame));
         }
     };
     game.session.afterEachFrame = look;
@@ -203,11 +201,7 @@ std::vector<Walk> Walks() {
     return walks;
 }
 
-INSTANTIATE_TEST_SUITE_P(Level, LevelView, testing::ValuesIn(Walks()), [](const auto& test) {
-    std::ostringstream name;
-    PrintTo(test.param, &name);
-    return name.str();
-});
+INSTANTIATE_TEST_SUITE_P(Level, LevelView, testing::ValuesIn(Walks()), BY_NAME);
 
 }  // namespace
 }  // namespace sablewing::QXJ

@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <span>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,17 @@ struct Text {
     int order = 0;                ///< Of its canvas: higher is drawn over lower. The world is drawn under them all.
     std::optional<Rect> backing;  ///< The opaque panel that it stands on, which hides what is under it.
 };
+
+/// What `PrintTo` says of a case of a walk: its name in CTest and in its pictures.
+template <class Case>
+std::string NameOf(const Case& walk) {
+    std::ostringstream name;
+    PrintTo(walk, &name);
+    return name.str();
+}
+
+/// Names the cases of a parameterised walk by `NameOf`.
+inline constexpr auto BY_NAME = [](const auto& test) { return NameOf(test.param); };
 
 inline constexpr int WORLD = std::numeric_limits<int>::min();
 

@@ -131,9 +131,7 @@ TEST_P(FinishView, NoTextMeetsAnotherAndTheCameraStaysOutOfEverything) {
         FindGarbled(TextsOnScreen(camera), garbled);
         for (const auto& mesh : MeshesCut(camera)) cut.insert(mesh);
         if (s_Shots && frame++ % 48 == 0) {
-            std::ostringstream name;
-            PrintTo(view, &name);
-            game.Screenshot(fmt::format("{}/{}_{:04}.png", s_Shots, name.str(), frame));
+            game.Screenshot(fmt::format("{}/{}_{:04}.png", s_Shots, NameOf(view), frame));
         }
     };
     ASSERT_TRUE(game.RunUntil(
@@ -179,11 +177,7 @@ std::vector<View> Views() {
     return views;
 }
 
-INSTANTIATE_TEST_SUITE_P(Finish, FinishView, testing::ValuesIn(Views()), [](const auto& test) {
-    std::ostringstream name;
-    PrintTo(test.param, &name);
-    return name.str();
-});
+INSTANTIATE_TEST_SUITE_P(Finish, FinishView, testing::ValuesIn(Views()), BY_NAME);
 
 }  // namespace
 }  // namespace sablewing::QXJ
