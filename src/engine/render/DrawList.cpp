@@ -60,7 +60,11 @@ DrawList::Sighting DrawList::Sight(const Mesh& mesh, const Mat4& toWorld) const 
     if (inside < 0 && !Sees(mesh.GetBounds().Transformed(toWorld))) return {};
 
     const float pixels = radius * m_View.pixelsPerUnit / (m_View.isParallel ? 1 : std::max(depth, 1e-3f));
-    return {&mesh.AtScreenRadius(pixels), depth};
+    const Mesh& chosen = mesh.AtScreenRadius(pixels);
+    if (!chosen.HasFacings()) return {&chosen, depth};
+    // With parallel rays the eye is far back along them.
+    const Vec4 eye = m_View.isParallel ? Vec4(center - m_Forward * (radius + 1) * 1e3f, 1) : Vec4(m_View.position, 1);
+    return {&chosen.FacingEye(Vec3(glm::inverse(toWorld) * eye)), depth};
 }
 
 bool DrawList::Sees(const Bounds& worldBounds) const {

@@ -1,6 +1,8 @@
 #include "engine/render/Mesh.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -139,6 +141,21 @@ void Mesh::AddLevelOfDetail(std::shared_ptr<const Mesh> mesh, float pixels) {
     m_Levels.push_back({std::move(mesh), pixels});
 }
 
+void Mesh::SetFacings(std::vector<std::shared_ptr<const Mesh>> facings) {
+    m_Facings = std::move(facings);
+}
+
+const Mesh& Mesh::FacingEye(const Vec3& eye) const {
+    if (m_Facings.empty()) return *this;
+    const Vec2 across(eye.x - m_Bounds.center.x, eye.z - m_Bounds.center.z);
+    // From within its outline every side faces the eye.
+    if (glm::dot(across, across) <= m_Radius * m_Radius) return *this;
+    const float turn = std::atan2(across.x, across.y) / (2 * std::numbers::pi_v<float>);
+    const auto count = static_cast<float>(m_Facings.size());
+    const auto index = static_cast<std::size_t>(std::lround((turn < 0 ? turn + 1 : turn) * count)) % m_Facings.size();
+    return *m_Facings[index];
+}
+
 void Mesh::RequireOnePerVertex(std::size_t count) const {
     if (count != 0 && count != m_Vertices.size()) {
         throw std::invalid_argument(fmt::format("{} values for a mesh of {} vertices", count, m_Vertices.size()));
@@ -148,6 +165,7 @@ void Mesh::RequireOnePerVertex(std::size_t count) const {
 void Mesh::Changed() {
     ++m_Revision;
     m_Levels.clear();
+    m_Facings.clear();
 }
 
 }  // namespace engine

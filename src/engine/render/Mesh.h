@@ -17,6 +17,10 @@ namespace engine {
 class Mesh final : public Asset {
 public:
     using Indices = std::vector<std::uint32_t>;
+    struct LevelOfDetail {
+        std::shared_ptr<const Mesh> mesh;
+        float pixels = 0;
+    };
 
     static void Describe(TypeInfo<Mesh>& type);
 
@@ -58,6 +62,8 @@ public:
     /// A coarser copy to draw when the mesh's radius covers fewer than `pixels`. Add the finest first. Changing the
     /// mesh drops them.
     void AddLevelOfDetail(std::shared_ptr<const Mesh> mesh, float pixels);
+    /// Finest first.
+    std::span<const LevelOfDetail> LevelsOfDetail() const { return m_Levels; }
     const Mesh& AtScreenRadius(float pixels) const {
         const Mesh* chosen = this;
         for (const LevelOfDetail& level : m_Levels) {
@@ -66,22 +72,27 @@ public:
         return *chosen;
     }
 
+    /// Copies that leave out what faces away from an eye at each of as many bearings about the middle of the bounds,
+    /// from +z towards +x, the first at +z. Each is drawn in place of the mesh while the eye is nearer its bearing
+    /// than the others'. Changing the mesh drops them.
+    void SetFacings(std::vector<std::shared_ptr<const Mesh>> facings);
+    /// For an eye at `eye` in the mesh's space: this mesh itself when it has no facings or the eye is above or below
+    /// it.
+    const Mesh& FacingEye(const Vec3& eye) const;
+    bool HasFacings() const { return !m_Facings.empty(); }
+
     /// Rises with every change, so that a device knows when to upload again.
     unsigned Revision() const { return m_Revision; }
     DeviceSlot& Slot() const { return m_Slot; }
 
 private:
-    struct LevelOfDetail {
-        std::shared_ptr<const Mesh> mesh;
-        float pixels = 0;
-    };
-
     void RequireOnePerVertex(std::size_t count) const;
     void Changed();
 
     Bounds m_Bounds;
     float m_Radius = 0;
     std::vector<LevelOfDetail> m_Levels;
+    std::vector<std::shared_ptr<const Mesh>> m_Facings;
     std::vector<Indices> m_SubMeshes{1};
     std::vector<Vec3> m_Vertices;
     std::vector<Vec3> m_Normals;

@@ -68,7 +68,7 @@ void RingNeck::SetRingSkin() {
 }
 
 void RingNeck::SetRingSkin(const RingSkinAsset& ringSkin) {
-    m_RingMeshFilter->SetSharedMesh(ringSkin.m_Mesh);
+    m_RingMeshFilter->SetSharedMesh(ringSkin.NeckMesh());
 }
 
 void RingNeck::Show(bool show, bool instant) {

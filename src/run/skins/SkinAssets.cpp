@@ -2,6 +2,7 @@
 
 #include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/StackedBand.h"
 #include "run/skins/CharacterSkin.h"
 
 namespace sablewing::QXJ {
@@ -15,6 +16,53 @@ void RingSkinAsset::Describe(engine::TypeInfo<RingSkinAsset>& type) {
     type.Base<SkinAsset>();
     type.Field("m_Mesh", &RingSkinAsset::m_Mesh);
     type.Field("m_MeshBreak", &RingSkinAsset::m_MeshBreak);
+    type.Field("m_NeckSides", &RingSkinAsset::m_NeckSides);
+    type.Field("m_NeckUpright", &RingSkinAsset::m_NeckUpright);
+}
+
+namespace {
+
+constexpr float RING_SPACING = 0.125f;  ///< Of the rings of every neck, in the ring's own units.
+/// Below this radius on the screen a ring is drawn coarse anyway, and the rings of a neck stand at most 8 pixels
+/// apart, or under one once the finish widens them.
+constexpr float BAND_PIXELS = 22;
+/// Below this radius rings wear their models' `distant` shapes.
+constexpr float DISTANT_PIXELS = 9;
+constexpr int DISTANT_SIDES = 10;
+
+}  // namespace
+
+const std::shared_ptr<engine::Mesh>& RingSkinAsset::NeckMesh() const {
+    if (m_NeckMesh || !m_Mesh || m_Mesh->SubMeshCount() != 1) return m_NeckMesh ? m_NeckMesh : m_Mesh;
+
+    // A copy for the bounds and for whoever reads the renderer's mesh; what is drawn is always one of the levels,
+    // the finest being the skin's own mesh, so that necks and the track still share their draw calls.
+    m_NeckMesh = std::make_shared<engine::Mesh>();
+    m_NeckMesh->SetName(m_Mesh->Name());
+    m_NeckMesh->SetVertices(m_Mesh->Vertices());
+    m_NeckMesh->SetNormals(m_Mesh->Normals());
+    m_NeckMesh->SetUvs(m_Mesh->Uvs());
+    m_NeckMesh->SetColors(m_Mesh->Colors());
+    m_NeckMesh->SetTriangles(m_Mesh->Triangles());
+    m_NeckMesh->AddLevelOfDetail(m_Mesh, engine::INFINITE);
+    std::size_t last = m_Mesh->Triangles().size();
+    const auto offer = [&](std::shared_ptr<const engine::Mesh> level, float pixels) {
+        if (level->Triangles().empty() || level->Triangles().size() >= last) return;
+        last = level->Triangles().size();
+        m_NeckMesh->AddLevelOfDetail(std::move(level), pixels);
+    };
+    for (const engine::Mesh::LevelOfDetail& level : m_Mesh->LevelsOfDetail()) {
+        if (level.pixels > BAND_PIXELS) offer(level.mesh, level.pixels);
+    }
+    const engine::Mesh& near = m_Mesh->AtScreenRadius(BAND_PIXELS * 0.99f);
+    offer(engine::StackedBand(near, m_NeckSides, RING_SPACING, m_NeckUpright), BAND_PIXELS);
+    if (const engine::Mesh& far = m_Mesh->AtScreenRadius(DISTANT_PIXELS * 0.99f); &far != &near) {
+        offer(engine::StackedBand(far, std::min(m_NeckSides, DISTANT_SIDES), RING_SPACING), DISTANT_PIXELS);
+    }
+    for (const engine::Mesh::LevelOfDetail& level : m_Mesh->LevelsOfDetail()) {
+        if (level.pixels < DISTANT_PIXELS) offer(level.mesh, level.pixels);
+    }
+    return m_NeckMesh;
 }
 
 void CharacterSkinAsset::Describe(engine::TypeInfo<CharacterSkinAsset>& type) {

@@ -28,8 +28,17 @@ class RingSkinAsset final : public SkinAsset {
 public:
     static void Describe(engine::TypeInfo<RingSkinAsset>& type);
 
+    /// The mesh for a ring in a neck: `m_Mesh` while the rings stand apart on the screen, and only the band of it that
+    /// shows between its neighbours once they are a few pixels apart.
+    const std::shared_ptr<engine::Mesh>& NeckMesh() const;
+
     std::shared_ptr<engine::Mesh> m_Mesh;       ///< For the necks and the track alike.
     std::shared_ptr<engine::Mesh> m_MeshBreak;  ///< One piece of a broken ring.
+    int m_NeckSides = 10;                       ///< Of that band; a multiple of the ring's teeth or points.
+    bool m_NeckUpright = false;                 ///< The ring's sides stand upright, as teeth do: the band is flat.
+
+private:
+    mutable std::shared_ptr<engine::Mesh> m_NeckMesh;
 };
 
 /// What the runner wears. Each part is a template, and may be left out.

@@ -1,8 +1,10 @@
 #include "engine/RegisterEngine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/StackedBand.h"
 #include "support/TestApp.h"
 
 namespace engine {
@@ -55,6 +57,32 @@ TEST_F(Drawing, LeavesOutWhatCannotBeSeen) {
     // Its centre is out of view, but its end reaches in.
     AddCube({30, 0, 5}).Object().SetLocalScale({50, 1, 1});
     EXPECT_EQ(Draw().triangles, CUBE_TRIANGLES);
+}
+
+TEST_F(Drawing, AFarRingOfAColumnDrawsTheSideOfItsBandThatFacesTheCamera) {
+    m_App.AddFile("models/test_ring.yaml", "shapes: [{torus: [0.255, 0.08], sides: 16, tubeSides: 6}]");
+    const auto ring = LoadAsset<Mesh>("models/test_ring");
+    auto column = std::make_shared<Mesh>();
+    column->SetVertices(ring->Vertices());
+    column->AddLevelOfDetail(ring, INFINITE);
+    const auto band = StackedBand(*ring, 10, 0.125f);
+    column->AddLevelOfDetail(band, 17);
+    MeshRenderer& renderer = AddCube({0, 0, 1});
+    renderer.SetSharedMesh(column);
+    EXPECT_EQ(Draw().triangles, static_cast<int>(ring->Triangles().size() / 3));
+
+    renderer.Object().SetPosition({0, 0, 5});
+    const int facing = static_cast<int>(band->FacingEye({0, 0, -5}).Triangles().size() / 3);
+    EXPECT_LT(facing * 3, static_cast<int>(band->Triangles().size() / 3) * 2);
+    EXPECT_EQ(Draw().triangles, facing);
+
+    // Turned a quarter and widened, it shows the side that now faces the camera.
+    DrawList list;
+    list.Begin(
+        {.viewProjection = glm::perspectiveLH_NO(glm::radians(90.0f), 2.0f, 0.1f, 100.0f), .pixelsPerUnit = 100});
+    const Mat4 pose =
+        glm::translate(Mat4(1), {0, 0, 15}) * glm::mat4_cast(FromEuler({0, 90, 0})) * glm::scale(Mat4(1), {3, 1, 3});
+    EXPECT_EQ(list.Sight(*column, pose).mesh, &band->FacingEye({5, 0, 0}));
 }
 
 TEST_F(Drawing, UnderASkyNothingIsDrawnBeyondTheFog) {

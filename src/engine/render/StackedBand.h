@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+/// What shows of a ring that lies flat in a column of rings `spacing` apart: its neighbours hide its top, its
+/// underside and its hole, so only its surface between them is left, a band with a crease where the ring reaches
+/// furthest out. The band is the ring's own surface read at `sides` bearings from +z towards +x, with its colours and
+/// normals, and it has a facing for each of those bearings, since a column shows only the half that faces the eye.
+/// An `upright` ring, such as one with teeth, gets a flat band without the crease, shaded as at its middle. Worth it
+/// only where the rings are a few pixels apart. A ring whose outline cannot be found gives an empty mesh.
+std::shared_ptr<Mesh> StackedBand(const Mesh& ring, int sides, float spacing, bool upright = false);
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+#include <gmock/gmock.h>
+
+#include "engine/RegisterEngine.h"
+#include "engine/render/StackedBand.h"
+#include "support/TestApp.h"
+
+namespace engine {
+namespace {
+
+constexpr float SPACING = 0.125f;
+
+class StackedBands : public testing::Test {
+protected:
+    std::shared_ptr<Mesh> Ring(std::string_view shapes) {
+        const std::string path = fmt::format("models/test_{}", m_FileCount++);
+        m_App.AddFile(path + ".yaml", fmt::format("shapes: [{}]", shapes));
+        return LoadAsset<Mesh>(path);
+    }
+
+    support::TestApp m_App{RegisterEngine};
+    int m_FileCount = 0;
+};
+
+Vec3 FaceOf(const Mesh& mesh, std::size_t first) {
+    const Mesh::Indices indices = mesh.AllTriangles();
+    const Vec3& a = mesh.Vertices()[indices[first]];
+    return glm::cross(mesh.Vertices()[indices[first + 1]] - a, mesh.Vertices()[indices[first + 2]] - a);
+}
+
+/// How far out the band reaches along a bearing in degrees from +z towards +x.
+float ReachAt(const Mesh& band, float degrees) {
+    const Vec3 bearing(std::sin(glm::radians(degrees)), 0, std::cos(glm::radians(degrees)));
+    float reach = 0;
+    for (const Vec3& vertex : band.Vertices()) {
+        const Vec3 across(vertex.x, 0, vertex.z);
+        if (glm::dot(Normalized(across), bearing) > 0.9999f) {
+            reach = std::max(reach, glm::length(across));
+        }
+    }
+    return reach;
+}
+
+TEST_F(StackedBands, FollowTheOutlineAsFarOutAsTheRingAndFaceOutwards) {
+    struct Case {
+        const char* shapes;
+        int sides;
+        float reach;
+    };
+    const Case cases[] = {
+        {"{torus: [0.255, 0.08], sides: 16, tubeSides: 6}", 16, 0.335f},
+        {"{lathe: [[0.19, -0.06], [0.38, -0.03], [0.38, 0.03], [0.19, 0.06], [0.19, -0.06]], sides: 6, faceted: true}",
+         6, 0.38f},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.shapes);
+        const auto ring = Ring(test.shapes);
+        const auto band = StackedBand(*ring, test.sides, SPACING);
+        ASSERT_EQ(band->Triangles().size(), static_cast<std::size_t>(test.sides) * 4 * 3);
+        EXPECT_LT(band->Triangles().size(), ring->Triangles().size());
+        EXPECT_NEAR(band->GetBounds().extents.y, SPACING / 2, 1e-5f);
+        EXPECT_NEAR(ReachAt(*band, 0), test.reach, 2e-3f);
+
+        const Mesh::Indices indices = band->AllTriangles();
+        for (std::size_t i = 0; i < indices.size(); i += 3) {
+            const Vec3 centre =
+                (band->Vertices()[indices[i]] + band->Vertices()[indices[i + 1]] + band->Vertices()[indices[i + 2]]) /
+                3.0f;
+            EXPECT_GT(glm::dot(FaceOf(*band, i), Vec3(centre.x, 0, centre.z)), 0) << "triangle " << i / 3;
+            EXPECT_GT(glm::dot(band->Normals()[indices[i]], Vec3(centre.x, 0, centre.z)), 0) << "triangle " << i / 3;
+        }
+    }
+}
+
+TEST_F(StackedBands, KeepTeethAndFacets) {
+    // Eight teeth on a ring, which stand upright: the band dips between them, and has no crease.
+    const auto gear = StackedBand(
+        *Ring("{lathe: [[0.18, -0.055], [0.3, -0.06], [0.3, 0.06], [0.18, 0.055], [0.18, -0.055]], sides: 8}, "
+              "{box: [0.12, 0.09, 0.16], position: [0, 0, 0.32], repeat: {count: 8, turn: [0, 45, 0]}}"),
+        16, SPACING, true);
+    EXPECT_EQ(gear->Triangles().size(), 16u * 2 * 3);
+    EXPECT_NEAR(ReachAt(*gear, 45), 0.4f, 2e-3f);
+    EXPECT_LT(ReachAt(*gear, 22.5f), 0.31f);
+
+    // Along a flat side of a nut the normal stays as it is; round a ring it turns.
+    const auto isFlat = [&](std::string_view shapes) {
+        const auto band = StackedBand(*Ring(shapes), 6, SPACING);
+        const Mesh::Indices indices = band->AllTriangles();
+        return glm::dot(band->Normals()[indices[0]], band->Normals()[indices[1]]) > 0.9999f;
+    };
+    EXPECT_TRUE(isFlat("{cylinder: [0.38, 0.12], sides: 6, faceted: true}"));
+    EXPECT_FALSE(isFlat("{cylinder: [0.38, 0.12], sides: 6}"));
+}
+
+TEST_F(StackedBands, OfferTheHalfThatFacesTheEye) {
+    const auto band = StackedBand(*Ring("{torus: [0.255, 0.08], sides: 10, tubeSides: 4}"), 10, SPACING);
+    ASSERT_TRUE(band->HasFacings());
+    // Above the hole every side shows.
+    EXPECT_EQ(&band->FacingEye({0.05f, 5, 0}), band.get());
+
+    for (const float degrees : {0.0f, 17.0f, 100.0f, 250.0f, 359.0f}) {
+        SCOPED_TRACE(degrees);
+        // From above, the rings over it hide the rest of the band too.
+        const Vec3 eye = Vec3(std::sin(glm::radians(degrees)), 0, std::cos(glm::radians(degrees))) * 40.0f;
+        const Mesh& facing = band->FacingEye(eye);
+        EXPECT_LE(facing.Triangles().size() * 10, band->Triangles().size() * 7);
+        // Whatever faces the eye is there.
+        const Mesh::Indices all = band->AllTriangles();
+        for (std::size_t i = 0; i < all.size(); i += 3) {
+            const Vec3& corner = band->Vertices()[all[i]];
+            if (glm::dot(FaceOf(*band, i), eye - corner) <= 0) continue;
+            const auto& kept = facing.Triangles();
+            bool found = false;
+            for (std::size_t k = 0; k < kept.size() && !found; k += 3) {
+                found = std::equal(kept.begin() + static_cast<std::ptrdiff_t>(k),
+                                   kept.begin() + static_cast<std::ptrdiff_t>(k + 3), all.begin() + i);
+            }
+            EXPECT_TRUE(found) << "triangle " << i / 3;
+        }
+    }
+}
+
+TEST_F(StackedBands, AreEmptyWithoutAnOutline) {
+    EXPECT_TRUE(StackedBand(*Ring("{box: 1, position: [0, 5, 0]}, {box: 1, position: [0, -5, 0]}"), 8, SPACING)
+                    ->Triangles()
+                    .empty());
+    EXPECT_TRUE(StackedBand(*Ring("{torus: [0.255, 0.08]}"), 2, SPACING)->Triangles().empty());
+}
+
+}  // namespace
+}  // namespace engine
