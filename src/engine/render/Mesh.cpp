@@ -147,9 +147,11 @@ void Mesh::SetFacings(std::vector<std::shared_ptr<const Mesh>> facings) {
 
 const Mesh& Mesh::FacingEye(const Vec3& eye) const {
     if (m_Facings.empty()) return *this;
-    const Vec2 across(eye.x - m_Bounds.center.x, eye.z - m_Bounds.center.z);
+    const Vec2 across(eye.x, eye.z);
     // From within its outline every side faces the eye.
-    if (glm::dot(across, across) <= m_Radius * m_Radius) return *this;
+    const Vec2 reach(std::max(std::abs(m_Bounds.Min().x), std::abs(m_Bounds.Max().x)),
+                     std::max(std::abs(m_Bounds.Min().z), std::abs(m_Bounds.Max().z)));
+    if (glm::dot(across, across) <= glm::dot(reach, reach)) return *this;
     const float turn = std::atan2(across.x, across.y) / (2 * std::numbers::pi_v<float>);
     const auto count = static_cast<float>(m_Facings.size());
     const auto index = static_cast<std::size_t>(std::lround((turn < 0 ? turn + 1 : turn) * count)) % m_Facings.size();

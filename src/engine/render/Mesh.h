@@ -72,8 +72,8 @@ public:
         return *chosen;
     }
 
-    /// Copies that leave out what faces away from an eye at each of as many bearings about the middle of the bounds,
-    /// from +z towards +x, the first at +z. Each is drawn in place of the mesh while the eye is nearer its bearing
+    /// Copies that leave out what faces away from an eye at each of as many bearings round the y axis, from +z
+    /// towards +x, the first at +z. Each is drawn in place of the mesh while the eye is nearer its bearing
     /// than the others'. Changing the mesh drops them.
     void SetFacings(std::vector<std::shared_ptr<const Mesh>> facings);
     /// For an eye at `eye` in the mesh's space: this mesh itself when it has no facings or the eye is above or below

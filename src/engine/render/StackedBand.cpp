@@ -9,9 +9,9 @@
 namespace engine {
 namespace {
 
-constexpr float EDGE = 1e-5f;           ///< So that a ray along the edge between two triangles meets one of them.
-constexpr std::uint32_t ROWS = 3;       ///< Below, through and above the middle.
-constexpr float FACING_MARGIN = 0.02f;  ///< Radians.
+constexpr float EDGE = 1e-5f;            ///< So that a ray along the edge between two triangles meets one of them.
+constexpr std::uint32_t ROWS = 3;        ///< Below, through and above the middle.
+constexpr float FACING_MARGIN = -0.01f;  ///< Radians: a side edge-on to the eye at the end of its range is left out.
 
 Vec3 FaceOf(const std::vector<Vec3>& vertices, const Mesh::Indices& triangles, std::size_t first) {
     const Vec3& a = vertices[triangles[first]];
@@ -98,6 +98,19 @@ std::shared_ptr<Mesh> WithFacings(const std::string& name, std::vector<Vec3> ver
     return band;
 }
 
+/// How far the ring's vertices reach along a bearing, of those within half a step of it; `otherwise` if none are.
+float ReachNear(const Mesh& ring, const Vec3& middle, const Vec3& bearing, float step, float otherwise) {
+    const float within = std::cos(step / 2);
+    float reach = 0;
+    for (const Vec3& vertex : ring.Vertices()) {
+        const Vec3 across = Across(vertex - middle);
+        const float length = glm::length(across);
+        if (length > 0 && glm::dot(across, bearing) >= length * within)
+            reach = std::max(reach, glm::dot(across, bearing));
+    }
+    return reach > 0 ? reach : otherwise;
+}
+
 }  // namespace
 
 std::shared_ptr<Mesh> StackedBand(const Mesh& ring, int sides, float spacing, bool upright) {
@@ -105,7 +118,8 @@ std::shared_ptr<Mesh> StackedBand(const Mesh& ring, int sides, float spacing, bo
     if (sides < 3 || !(spacing > 0)) return band;
 
     const Mesh::Indices ringTriangles = ring.AllTriangles();
-    const Vec3 middle = ring.GetBounds().center;
+    // A ring lies round its origin, even where its outline is lopsided.
+    const Vec3 middle(0, ring.GetBounds().center.y, 0);
     const float step = 2 * std::numbers::pi_v<float> / static_cast<float>(sides);
     const auto toward = [](float bearing) { return Vec3(std::sin(bearing), 0, std::cos(bearing)); };
     const std::array<float, ROWS> heights{-spacing / 2, 0, spacing / 2};
@@ -135,9 +149,10 @@ std::shared_ptr<Mesh> StackedBand(const Mesh& ring, int sides, float spacing, bo
         for (const int end : {side, side + 1}) {
             const Vec3 bearing = toward(step * static_cast<float>(end));
             const auto& column = outline[end % sides];
-            // Through a gap in the outline the next ring round shows, about as far in as the ring's nearest edge.
-            // Above and below a part lower than the band, the band goes on straight.
-            const Vec3 crease = column[1] ? column[1]->position : middle + bearing * nearest;
+            // In a gap between parts of the outline, the band runs as far out as the parts beside it reach. Above and
+            // below a part lower than the band, the band goes on straight.
+            const Vec3 crease =
+                column[1] ? column[1]->position : middle + bearing * ReachNear(ring, middle, bearing, step, nearest);
             // Each side reads its slope from within itself, so that a faceted ring stays faceted.
             const Vec3 within = toward(step * (static_cast<float>(end) + (end == side ? 0.05f : -0.05f)));
             for (std::size_t row = 0; row < ROWS; row += upright ? 2 : 1) {

@@ -46,8 +46,8 @@ const std::shared_ptr<engine::Mesh>& RingSkinAsset::NeckMesh() const {
     m_NeckMesh->SetTriangles(m_Mesh->Triangles());
     m_NeckMesh->AddLevelOfDetail(m_Mesh, engine::INFINITE);
     std::size_t last = m_Mesh->Triangles().size();
-    const auto offer = [&](std::shared_ptr<const engine::Mesh> level, float pixels) {
-        if (level->Triangles().empty() || level->Triangles().size() >= last) return;
+    const auto offer = [&](std::shared_ptr<const engine::Mesh> level, float pixels, bool always = false) {
+        if (level->Triangles().empty() || (level->Triangles().size() >= last && !always)) return;
         last = level->Triangles().size();
         m_NeckMesh->AddLevelOfDetail(std::move(level), pixels);
     };
@@ -57,7 +57,8 @@ const std::shared_ptr<engine::Mesh>& RingSkinAsset::NeckMesh() const {
     const engine::Mesh& near = m_Mesh->AtScreenRadius(BAND_PIXELS * 0.99f);
     offer(engine::StackedBand(near, m_NeckSides, RING_SPACING, m_NeckUpright), BAND_PIXELS);
     if (const engine::Mesh& far = m_Mesh->AtScreenRadius(DISTANT_PIXELS * 0.99f); &far != &near) {
-        offer(engine::StackedBand(far, std::min(m_NeckSides, DISTANT_SIDES), RING_SPACING), DISTANT_PIXELS);
+        // Even where it is no cheaper, so that the ring changes its shape where it always has.
+        offer(engine::StackedBand(far, std::min(m_NeckSides, DISTANT_SIDES), RING_SPACING), DISTANT_PIXELS, true);
     }
     for (const engine::Mesh::LevelOfDetail& level : m_Mesh->LevelsOfDetail()) {
         if (level.pixels < DISTANT_PIXELS) offer(level.mesh, level.pixels);

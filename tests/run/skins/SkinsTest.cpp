@@ -2,11 +2,13 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "meta/preview/ShopCharacterSkin.h"
 #include "meta/preview/ShopPetSkin.h"
 #include "meta/preview/SkinRecorderManager.h"
 #include "run/Stage.h"
+#include "run/character/RingNeck.h"
 #include "run/elements/Ring.h"
 #include "run/skins/InGameCharacterSkin.h"
 
@@ -51,7 +53,7 @@ TEST(Skins, ALockedSkinIsASilhouetteThatDoesNotReachTheTrack) {
     stage.Step();
     EXPECT_THAT(HatMaterials(preview), ElementsAre(library.DarkMaterial, library.DarkMaterial));
     EXPECT_EQ(onNeck.SharedMaterial(), library.DarkMaterial);
-    EXPECT_EQ(onNeck.SharedMesh(), library.GetRingSkin(3).m_Mesh);
+    EXPECT_EQ(onNeck.SharedMesh(), library.GetRingSkin(3).NeckMesh());
     EXPECT_EQ(onTrack.SharedMesh(), library.GetRingSkin(0).m_Mesh);
 
     preview.InitializeRingSkin(library.GetRingSkin(3));
@@ -63,6 +65,33 @@ TEST(Skins, ALockedSkinIsASilhouetteThatDoesNotReachTheTrack) {
     stage.Step();
     EXPECT_THAT(HatMaterials(preview), ElementsAre(color, library.GeneralMaterial));
     EXPECT_EQ(onNeck.SharedMaterial(), color);
+}
+
+TEST(Skins, NeckRingsDrawTheSkinLikeTheTrackUntilTheyStandAFewPixelsApart) {
+    Stage stage;
+    const Library& library = *Library::Instance();
+    for (const auto& skin : library.m_RingSkins) {
+        SCOPED_TRACE(skin->m_Mesh->Name());
+        const engine::Mesh& neck = *skin->NeckMesh();
+        // The same mesh as on the track, so that they share their draw calls.
+        EXPECT_EQ(&neck.AtScreenRadius(100), skin->m_Mesh.get());
+        EXPECT_EQ(&neck.AtScreenRadius(30), &skin->m_Mesh->AtScreenRadius(30));
+
+        for (const float pixels : {20.0f, 12.0f, 5.0f}) {
+            const engine::Mesh& band = neck.AtScreenRadius(pixels);
+            ASSERT_TRUE(band.HasFacings()) << pixels;
+            const engine::Mesh& own = skin->m_Mesh->AtScreenRadius(pixels);
+            EXPECT_LT(band.FacingEye({0, 0, -50}).Triangles().size(), own.Triangles().size()) << pixels;
+            // As wide as the ring is then, which below 9 pixels wears its distant shapes.
+            const float slack = 0.04f * own.Radius();
+            EXPECT_NEAR(band.GetBounds().Max().x, own.GetBounds().Max().x, slack) << pixels;
+            EXPECT_NEAR(band.GetBounds().Min().z, own.GetBounds().Min().z, slack) << pixels;
+        }
+    }
+    stage.SetRings(30);
+    stage.Run(1);
+    const auto& ring = stage.Neck().RingNecks().front();
+    EXPECT_EQ(ring->m_RingMeshFilter->SharedMesh(), library.GetLoadedRingSkin().NeckMesh());
 }
 
 TEST(Skins, EveryPetIsPreviewedInViewOfTheStageCameraAlone) {
