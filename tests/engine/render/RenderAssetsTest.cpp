@@ -229,5 +229,17 @@ TEST(Sprites, RasteriseAtAnySizeWithoutDarkFringes) {
     EXPECT_THROW(Sprite("<svg/>"), std::runtime_error);
 }
 
+TEST(Sprites, DrawTheSameTextureWhetherPreparedOrNot) {
+    const std::string svg = R"(<svg width="600" height="20"><circle cx="10" cy="10" r="8" fill="#00FF00"/></svg>)";
+    const Sprite prepared(svg);
+    prepared.PrepareTexture();
+    prepared.PrepareTexture();
+    const Sprite plain(svg);
+    EXPECT_THAT(prepared.GetTexture()->Pixels().Pixels(),
+                testing::ElementsAreArray(plain.GetTexture()->Pixels().Pixels()));
+    EXPECT_EQ(prepared.GetTexture()->Size(), Vec2i(600, 20));
+    EXPECT_EQ(prepared.GetTexture()->m_Filter, TextureFilter::Mipmapped);
+}
+
 }  // namespace
 }  // namespace engine
