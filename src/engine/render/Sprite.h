@@ -22,7 +22,7 @@ struct SpriteBorder {
 ///     <svg xmlns="http://www.w3.org/2000/svg" width="96" height="96" data-border="40 46 40 40">
 ///
 /// Shapes, paths, strokes, gradients and opacity are drawn; text, filters, masks, clips and <use> are not. Nothing is
-/// rasterised until pixels are asked for.
+/// rasterised until pixels are asked for, or its texture is prepared.
 class Sprite final : public Asset {
 public:
     static void Describe(TypeInfo<Sprite>& type);
