@@ -58,27 +58,49 @@ Bitmap Bitmap::Resized(Vec2i size) const {
 }
 
 void Bitmap::BleedColors() {
-    std::vector<std::uint8_t> coloured(m_Pixels.size());
-    std::vector<int> queue;
-    queue.reserve(m_Pixels.size());
-    for (std::size_t i = 0; i < m_Pixels.size(); ++i) {
-        coloured[i] = m_Pixels[i].a > 0;
-        if (coloured[i]) queue.push_back(static_cast<int>(i));
+    // `coloured` has a border that counts as coloured, and each step is a pair of offsets, so that no step works out a
+    // row and a column or checks the edges: on a large picture that was most of the cost.
+    const int width = m_Size.x + 2;
+    std::vector<std::uint8_t> coloured(static_cast<std::size_t>(width) * (m_Size.y + 2), 1);
+    std::size_t hidden = 0;
+    for (int y = 0; y < m_Size.y; ++y) {
+        for (int x = 0; x < m_Size.x; ++x) {
+            const bool shown = m_Pixels[static_cast<std::size_t>(y) * m_Size.x + x].a > 0;
+            coloured[(y + 1) * width + x + 1] = shown;
+            hidden += !shown;
+        }
     }
-    for (std::size_t next = 0; next < queue.size() && queue.size() < m_Pixels.size(); ++next) {
-        const int from = queue[next];
-        const auto spreadTo = [&](int to) {
-            if (coloured[to]) return;
-            coloured[to] = true;
-            m_Pixels[to] = {m_Pixels[from].r, m_Pixels[from].g, m_Pixels[from].b, 0};
+    if (hidden == 0 || hidden == m_Pixels.size()) return;
+
+    struct Place {
+        int inBorder;
+        int pixel;
+    };
+    const Place steps[] = {{-1, -1}, {1, 1}, {-width, -m_Size.x}, {width, m_Size.x}};
+    // Only a pixel beside a hidden one can spread. Leaving out the others keeps the order of those that can, and so
+    // which colour each hidden pixel takes.
+    std::vector<Place> queue;
+    for (int y = 0; y < m_Size.y; ++y) {
+        for (int x = 0; x < m_Size.x; ++x) {
+            const Place place{(y + 1) * width + x + 1, y * m_Size.x + x};
+            if (!coloured[place.inBorder]) continue;
+            const bool besideHidden = std::ranges::any_of(
+                steps, [&](const Place& step) { return !coloured[place.inBorder + step.inBorder]; });
+            if (besideHidden) queue.push_back(place);
+        }
+    }
+    queue.reserve(queue.size() + hidden);
+    for (std::size_t next = 0; next < queue.size() && hidden > 0; ++next) {
+        const Place from = queue[next];
+        const Color32 colour{m_Pixels[from.pixel].r, m_Pixels[from.pixel].g, m_Pixels[from.pixel].b, 0};
+        for (const Place& step : steps) {
+            const Place to{from.inBorder + step.inBorder, from.pixel + step.pixel};
+            if (coloured[to.inBorder]) continue;
+            coloured[to.inBorder] = 1;
+            m_Pixels[to.pixel] = colour;
             queue.push_back(to);
-        };
-        const int x = from % m_Size.x;
-        const int y = from / m_Size.x;
-        if (x > 0) spreadTo(from - 1);
-        if (x + 1 < m_Size.x) spreadTo(from + 1);
-        if (y > 0) spreadTo(from - m_Size.x);
-        if (y + 1 < m_Size.y) spreadTo(from + m_Size.x);
+            --hidden;
+        }
     }
 }
 

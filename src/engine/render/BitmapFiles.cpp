@@ -30,7 +30,13 @@ std::byte* RowFromBottom(const Surface& surface, int y) {
 }
 
 Bitmap ToBitmap(const Surface& source) {
-    const Surface rgba = Own(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_RGBA32, 0), "convert an image");
+    // The rasteriser's pictures, and most files', come in this order of bytes already, and a large copy costs fresh
+    // memory.
+    const bool isRgba = source->format->format == SDL_PIXELFORMAT_RGBA32;
+    const Surface converted =
+        isRgba ? Surface(nullptr, SDL_FreeSurface)
+               : Own(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_RGBA32, 0), "convert an image");
+    const Surface& rgba = isRgba ? source : converted;
     Bitmap image({rgba->w, rgba->h});
     for (int y = 0; y < rgba->h; ++y) {
         std::memcpy(static_cast<void*>(&image.At(0, y)), RowFromBottom(rgba, y), rgba->w * sizeof(Color32));
@@ -84,6 +90,7 @@ Bitmap Bitmap::FromSvg(std::string_view svg, Vec2i size) {
     const Vec2i excess = image.Size() - size;
     if (excess.x >= 0 && excess.y >= 0 && excess.x <= 1 && excess.y <= 1) image = image.Block({0, excess.y}, size);
     image.BleedColors();
+    if (image.Size() == size) return image;
     return image.Resized(size);
 }
 

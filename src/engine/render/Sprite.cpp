@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/format.h>
 #include <pugixml.hpp>
@@ -80,6 +81,14 @@ SpriteBorder BorderOf(const pugi::xml_node& root) {
     throw std::runtime_error("data-border takes one number or four");
 }
 
+Bitmap Draw(const std::string& svg, Vec2i pixels, const std::string& name) {
+    try {
+        return Bitmap::FromSvg(svg, pixels);
+    } catch (const std::runtime_error& error) {
+        throw ContentError(fmt::format("{}.svg: {}", name, error.what()));
+    }
+}
+
 }  // namespace
 
 void Sprite::Describe(TypeInfo<Sprite>& type) {
@@ -93,6 +102,7 @@ Sprite::Sprite(std::string svg) {
 }
 
 void Sprite::ReadSvg(std::string svg) {
+    m_Drawing = {};
     m_Svg = std::move(svg);
     m_Texture.reset();
     pugi::xml_document document;
@@ -116,19 +126,28 @@ Sprite::Sprite(std::shared_ptr<Texture2D> texture, SpriteBorder border)
 
 Bitmap Sprite::Rasterize(Vec2i pixels) const {
     if (m_Svg.empty()) return m_Texture->Pixels().Resized(pixels);
-    try {
-        return Bitmap::FromSvg(m_Svg, pixels);
-    } catch (const std::runtime_error& error) {
-        throw ContentError(fmt::format("{}.svg: {}", Name(), error.what()));
-    }
+    return Draw(m_Svg, pixels, Name());
 }
 
 const std::shared_ptr<Texture2D>& Sprite::GetTexture() const {
     if (!m_Texture) {
-        m_Texture = std::make_shared<Texture2D>(Rasterize({CeilToInt(m_Size.x), CeilToInt(m_Size.y)}));
+        // A drawing that failed throws here, as it would have without being prepared.
+        Bitmap pixels = m_Drawing.valid() ? std::exchange(m_Drawing, {}).get() : Rasterize(OwnPixels());
+        m_Texture = std::make_shared<Texture2D>(std::move(pixels));
         m_Texture->m_Filter = TextureFilter::Mipmapped;
     }
     return m_Texture;
+}
+
+void Sprite::PrepareTexture() const {
+    if (m_Texture || m_Drawing.valid() || m_Svg.empty()) return;
+    // The thread shares nothing but its copies.
+    m_Drawing = std::async(std::launch::async,
+                           [svg = m_Svg, pixels = OwnPixels(), name = Name()] { return Draw(svg, pixels, name); });
+}
+
+Vec2i Sprite::OwnPixels() const {
+    return {CeilToInt(m_Size.x), CeilToInt(m_Size.y)};
 }
 
 }  // namespace engine

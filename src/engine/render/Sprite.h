@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 
@@ -21,7 +22,7 @@ struct SpriteBorder {
 ///     <svg xmlns="http://www.w3.org/2000/svg" width="96" height="96" data-border="40 46 40 40">
 ///
 /// Shapes, paths, strokes, gradients and opacity are drawn; text, filters, masks, clips and <use> are not. Nothing is
-/// rasterised until pixels are asked for.
+/// rasterised until pixels are asked for, or its texture is prepared.
 class Sprite final : public Asset {
 public:
     static void Describe(TypeInfo<Sprite>& type);
@@ -40,14 +41,19 @@ public:
     Bitmap Rasterize(Vec2i pixels) const;
     /// The picture at its own size on a mipmapped texture of its own, made at the first call.
     const std::shared_ptr<Texture2D>& GetTexture() const;
+    /// Starts drawing the picture for `GetTexture` on a thread of its own, so that the large pictures of a screen are
+    /// drawn side by side rather than one after another in its first frame.
+    void PrepareTexture() const;
 
 private:
     void ReadSvg(std::string svg);
+    Vec2i OwnPixels() const;
 
     std::string m_Svg;
     Vec2 m_Size;
     SpriteBorder m_Border;
     mutable std::shared_ptr<Texture2D> m_Texture;
+    mutable std::future<Bitmap> m_Drawing;  ///< Of the pixels for `m_Texture`, while it is not made.
 };
 
 }  // namespace engine

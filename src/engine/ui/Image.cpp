@@ -46,6 +46,10 @@ void Image::Describe(TypeInfo<Image>& type) {
     type.Field("fillStart", &Image::m_FillStart);
 }
 
+void Image::HandleEnable() {
+    if (m_Sprite && Atlas::KeepsApart(*m_Sprite)) m_Sprite->PrepareTexture();
+}
+
 void Image::Paint(Painter& painter) {
     const Rect frame = Frame();
     if (m_FillAmount <= 0 || frame.size.x <= 0 || frame.size.y <= 0) return;

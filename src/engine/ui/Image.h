@@ -47,6 +47,9 @@ public:
 
     void Paint(Painter& painter) override;
 
+protected:
+    void HandleEnable() override;
+
 private:
     Rect Frame() const;
     Rect FilledPart(const Rect& frame) const;

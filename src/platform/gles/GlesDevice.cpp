@@ -71,17 +71,21 @@ public:
 
     void Draw(const engine::RenderPass& pass) override {
         const RenderTexture& target = pass.target ? *pass.target : m_Screen;
-        // What a target holds cannot be copied into its multisampled twin, so only a pass that clears is smoothed.
-        const bool smooth = pass.hasDepth && pass.clearColor;
-        const GLuint framebuffer = smooth          ? m_Textures.SmoothFramebuffer(target)
-                                   : pass.hasDepth ? m_Textures.DepthFramebuffer(target)
-                                                   : m_Textures.Framebuffer(target);
+        // What a target holds cannot be copied into its multisampled twin, so only a pass that clears is smoothed. One
+        // that draws nothing gives the same picture without the twin, whose depth no other pass reads: on the software
+        // renderer the twin's buffers and its first resolve take a tenth of a second, before the first picture.
+        const bool clearsOnly = pass.clearColor && pass.draws.empty();
+        const bool hasDepth = pass.hasDepth && !clearsOnly;
+        const bool smooth = hasDepth && pass.clearColor;
+        const GLuint framebuffer = smooth     ? m_Textures.SmoothFramebuffer(target)
+                                   : hasDepth ? m_Textures.DepthFramebuffer(target)
+                                              : m_Textures.Framebuffer(target);
         const bool partial = pass.viewport != Rect{{}, target.Size()};
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glViewport(pass.viewport.min.x, pass.viewport.min.y, pass.viewport.size.x, pass.viewport.size.y);
         Enable(GL_SCISSOR_TEST, partial);
         Scissor(pass.viewport);
-        Clear(pass);
+        Clear(pass.clearColor, hasDepth);
 
         glBindBuffer(GL_UNIFORM_BUFFER, m_View.Name());
         glBufferData(GL_UNIFORM_BUFFER, sizeof(pass.view), &pass.view, GL_STREAM_DRAW);
@@ -138,11 +142,11 @@ public:
     }
 
 private:
-    static void Clear(const engine::RenderPass& pass) {
-        const engine::Color color = pass.clearColor.value_or(engine::TRANSPARENT);
+    static void Clear(const std::optional<engine::Color>& clearColor, bool hasDepth) {
+        const engine::Color color = clearColor.value_or(engine::TRANSPARENT);
         glClearColor(color.r, color.g, color.b, color.a);
         glDepthMask(GL_TRUE);
-        glClear((pass.clearColor ? GL_COLOR_BUFFER_BIT : 0) | (pass.hasDepth ? GL_DEPTH_BUFFER_BIT : 0));
+        glClear((clearColor ? GL_COLOR_BUFFER_BIT : 0) | (hasDepth ? GL_DEPTH_BUFFER_BIT : 0));
     }
 
     std::shared_ptr<Context> m_Context = std::make_shared<Context>();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/RegisterEngine.h"
+#include "engine/math/Random.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
@@ -170,6 +171,49 @@ TEST(Bitmaps, SurviveEncodingTheRightWayUp) {
     EXPECT_THROW(Bitmap::Decode("not a picture"), std::runtime_error);
 }
 
+/// Each hidden pixel takes the colour of the nearest visible one, counted in steps across and up or down; of two as
+/// near, the one that comes first row by row from the bottom.
+Bitmap BledOneStepAtATime(Bitmap picture) {
+    const Vec2i size = picture.Size();
+    std::vector<bool> reached(picture.Pixels().size());
+    std::vector<Vec2i> queue;
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            if (picture.At(x, y).a > 0) queue.push_back({x, y}), reached[y * size.x + x] = true;
+        }
+    }
+    for (std::size_t next = 0; next < queue.size(); ++next) {
+        const Vec2i from = queue[next];
+        for (const Vec2i& step : {Vec2i(-1, 0), Vec2i(1, 0), Vec2i(0, -1), Vec2i(0, 1)}) {
+            const Vec2i to = from + step;
+            if (to.x < 0 || to.y < 0 || to.x >= size.x || to.y >= size.y || reached[to.y * size.x + to.x]) continue;
+            reached[to.y * size.x + to.x] = true;
+            const Color32 colour = picture.At(from.x, from.y);
+            picture.At(to.x, to.y) = {colour.r, colour.g, colour.b, 0};
+            queue.push_back(to);
+        }
+    }
+    return picture;
+}
+
+TEST(Bitmaps, BleedTheNearestColourIntoHiddenPixels) {
+    RandomGenerator random(7);
+    for (const Vec2i& size : {Vec2i(0, 0), Vec2i(0, 3), Vec2i(1, 1), Vec2i(1, 9), Vec2i(9, 1), Vec2i(17, 12)}) {
+        for (const float shown : {0.0f, 0.05f, 0.5f, 1.0f}) {
+            Bitmap picture(size);
+            for (Color32& pixel : picture.Pixels()) {
+                const auto channel = [&] { return static_cast<std::uint8_t>(random.Range(0, 256)); };
+                pixel = {channel(), channel(), channel(), random.Value() < shown ? channel() : std::uint8_t{0}};
+                if (pixel.a == 0 && random.Value() < 0.5f) pixel = {};
+            }
+            const Bitmap expected = BledOneStepAtATime(picture);
+            picture.BleedColors();
+            EXPECT_THAT(picture.Pixels(), testing::ElementsAreArray(expected.Pixels()))
+                << size.x << "x" << size.y << ", " << shown << " shown";
+        }
+    }
+}
+
 TEST(Sprites, RasteriseAtAnySizeWithoutDarkFringes) {
     const Sprite sprite(R"(<svg width="20" height="10" data-border="1 2 3 4">
                              <rect width="10" height="5" fill="#FF0000"/></svg>)");
@@ -183,6 +227,18 @@ TEST(Sprites, RasteriseAtAnySizeWithoutDarkFringes) {
         EXPECT_EQ(pixels.At(size.x - 1, 0), (Color32{255, 0, 0, 0}));
     }
     EXPECT_THROW(Sprite("<svg/>"), std::runtime_error);
+}
+
+TEST(Sprites, DrawTheSameTextureWhetherPreparedOrNot) {
+    const std::string svg = R"(<svg width="600" height="20"><circle cx="10" cy="10" r="8" fill="#00FF00"/></svg>)";
+    const Sprite prepared(svg);
+    prepared.PrepareTexture();
+    prepared.PrepareTexture();
+    const Sprite plain(svg);
+    EXPECT_THAT(prepared.GetTexture()->Pixels().Pixels(),
+                testing::ElementsAreArray(plain.GetTexture()->Pixels().Pixels()));
+    EXPECT_EQ(prepared.GetTexture()->Size(), Vec2i(600, 20));
+    EXPECT_EQ(prepared.GetTexture()->m_Filter, TextureFilter::Mipmapped);
 }
 
 }  // namespace

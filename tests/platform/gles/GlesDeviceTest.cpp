@@ -127,6 +127,20 @@ TEST_F(GlesDevice, TheOverlayCutsOutlinedTextFromADistanceFieldAndFollowsUpdates
     EXPECT_TRUE(Shows(Draw(), {8, 8}, RED));
 }
 
+TEST_F(GlesDevice, ACameraThatSeesNothingStillClearsAndLaterDrawsByDepth) {
+    AddSquare("position: [0, 0, 5]", "#FF0000");
+    m_Camera.m_Background = BLUE;
+    m_Camera.m_CullingMask = {};
+    EXPECT_TRUE(Shows(Draw(), {32, 32}, BLUE));
+
+    m_Camera.m_CullingMask = LayerMask::All();
+    AddSquare("position: [0, 0, 6], scale: [6, 6, 1]", "#00FF00");
+    const Bitmap picture = Draw();
+    EXPECT_TRUE(Shows(picture, {32, 32}, RED));
+    EXPECT_TRUE(Shows(picture, {32, 12}, GREEN));
+    EXPECT_TRUE(Shows(picture, {2, 2}, BLUE));
+}
+
 TEST_F(GlesDevice, ACameraCanPaintOnATextureWithoutClearingIt) {
     m_Camera.m_Target = std::make_shared<RenderTexture>(Vec2i(SIDE));
     m_Camera.m_Clear = CameraClear::Nothing;

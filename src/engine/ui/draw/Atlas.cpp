@@ -46,9 +46,13 @@ const AtlasGlyph& Atlas::Glyph(char32_t character) {
     return entry->second;
 }
 
+bool Atlas::KeepsApart(const Sprite& sprite) {
+    return std::max(sprite.Size().x, sprite.Size().y) > MAX_PACKED_UNITS;
+}
+
 AtlasRegion Atlas::Picture(const std::shared_ptr<Sprite>& sprite, float pixelsPerUnit) {
+    if (KeepsApart(*sprite)) return {sprite->GetTexture(), {{0, 0}, {1, 1}}};
     const float side = std::max(sprite->Size().x, sprite->Size().y);
-    if (side > MAX_PACKED_UNITS) return {sprite->GetTexture(), {{0, 0}, {1, 1}}};
 
     // The slack keeps a sprite that is shown at just its own size from taking the next size up.
     int level = Clamp(CeilToInt(std::log2(pixelsPerUnit) - 0.1f), -4, 4);

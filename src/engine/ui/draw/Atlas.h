@@ -35,6 +35,8 @@ public:
     const AtlasGlyph& Glyph(char32_t character);
     /// The sprite with at least `pixelsPerUnit`, and at most twice that: the pages have no mipmaps to keep fresh.
     AtlasRegion Picture(const std::shared_ptr<Sprite>& sprite, float pixelsPerUnit);
+    /// Whether `Picture` gives the sprite its own texture, at its own size, rather than a place on a page.
+    static bool KeepsApart(const Sprite& sprite);
     /// The distance field of a disc, whose quarters are every round corner. Its middle is plain white.
     const AtlasRegion& Disc();
 
