@@ -12,6 +12,11 @@ namespace {
 constexpr float EDGE = 1e-5f;            ///< So that a ray along the edge between two triangles meets one of them.
 constexpr std::uint32_t ROWS = 3;        ///< Below, through and above the middle.
 constexpr float FACING_MARGIN = -0.01f;  ///< Radians: a side edge-on to the eye at the end of its range is left out.
+constexpr int DENSE = 120;               ///< Even bearings at which the outline is first read.
+constexpr float INWARD = 0.2f;           ///< What a dip that the band bridges counts for, against a bulge it cuts.
+constexpr float STRAIGHT = 0.005f;       ///< Of the radius: a reading no further off its neighbours' line goes.
+constexpr int FACINGS_PER_SIDE = 2;      ///< Narrower ranges of bearings leave out more of what faces away.
+constexpr float TAU = 2 * std::numbers::pi_v<float>;
 
 Vec3 FaceOf(const std::vector<Vec3>& vertices, const Mesh::Indices& triangles, std::size_t first) {
     const Vec3& a = vertices[triangles[first]];
@@ -98,17 +103,87 @@ std::shared_ptr<Mesh> WithFacings(const std::string& name, std::vector<Vec3> ver
     return band;
 }
 
-/// How far the ring's vertices reach along a bearing, of those within half a step of it; `otherwise` if none are.
-float ReachNear(const Mesh& ring, const Vec3& middle, const Vec3& bearing, float step, float otherwise) {
-    const float within = std::cos(step / 2);
-    float reach = 0;
+Vec3 Toward(float bearing) {
+    return {std::sin(bearing), 0, std::cos(bearing)};
+}
+
+/// From `from` round to `to`, towards +x, in [0, 2 pi).
+float TurnBetween(float from, float to) {
+    const float turn = std::fmod(to - from, TAU);
+    return turn < 0 ? turn + TAU : turn;
+}
+
+float DistanceToSegment(const Vec2& point, const Vec2& a, const Vec2& b) {
+    const Vec2 along = b - a;
+    const float length = glm::dot(along, along);
+    const float t = length > 0 ? std::clamp(glm::dot(point - a, along) / length, 0.0f, 1.0f) : 0;
+    return glm::distance(point, a + along * t);
+}
+
+/// At most `sides` bearings, where the outline through the middle turns most. The outline is read densely, at even
+/// bearings and at those of the ring's own corners, and thinned by dropping whichever reading strays least from the
+/// line between its neighbours, so that corners and the farthest reaches are kept wherever they fall, and dips are
+/// bridged before bulges are cut.
+std::vector<float> BearingsOf(const Mesh& ring, const Mesh::Indices& triangles, const Vec3& middle, int sides) {
+    std::vector<float> candidates;
+    for (int i = 0; i < DENSE; ++i) candidates.push_back(TAU * static_cast<float>(i) / DENSE);
     for (const Vec3& vertex : ring.Vertices()) {
         const Vec3 across = Across(vertex - middle);
-        const float length = glm::length(across);
-        if (length > 0 && glm::dot(across, bearing) >= length * within)
-            reach = std::max(reach, glm::dot(across, bearing));
+        if (glm::dot(across, across) > 0) candidates.push_back(TurnBetween(0, std::atan2(across.x, across.z)));
     }
-    return reach > 0 ? reach : otherwise;
+    std::ranges::sort(candidates);
+    const auto [last, end] = std::ranges::unique(candidates, [](float a, float b) { return b - a < 1e-4f; });
+    candidates.erase(last, end);
+
+    struct Reading {
+        float bearing;
+        Vec2 at;
+    };
+    std::vector<Reading> outline;
+    for (const float bearing : candidates) {
+        if (const auto point = Farthest(ring, triangles, Ray{middle, Toward(bearing)})) {
+            outline.push_back({bearing, {point->position.x, point->position.z}});
+        }
+    }
+    const std::size_t count = outline.size();
+    if (count < 3) return {};
+
+    std::vector<std::size_t> kept(count);
+    for (std::size_t i = 0; i < count; ++i) kept[i] = i;
+    // How far the readings between a kept one's neighbours stray from the line between them.
+    const auto strayWithout = [&](std::size_t k) {
+        const std::size_t before = kept[(k + kept.size() - 1) % kept.size()];
+        const std::size_t after = kept[(k + 1) % kept.size()];
+        const Vec2 a = outline[before].at;
+        const Vec2 b = outline[after].at;
+        const auto side = [&](const Vec2& point) {
+            return (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x);
+        };
+        const float middleSide = side(Vec2(0));
+        float stray = 0;
+        for (std::size_t i = (before + 1) % count; i != after; i = (i + 1) % count) {
+            // Outside the line the band would be narrower than the ring; inside, it only bridges a dip.
+            const bool outside = side(outline[i].at) * middleSide < 0;
+            stray = std::max(stray, DistanceToSegment(outline[i].at, a, b) * (outside ? 1 : INWARD));
+        }
+        return stray;
+    };
+    std::vector<float> strays(count);
+    for (std::size_t k = 0; k < count; ++k) strays[k] = strayWithout(k);
+    // Readings in line with their neighbours go even when fewer than `sides` are left.
+    const float straight = ring.Radius() * STRAIGHT;
+    while (kept.size() > 3) {
+        const auto least = static_cast<std::size_t>(std::ranges::min_element(strays) - strays.begin());
+        if (kept.size() <= static_cast<std::size_t>(sides) && strays[least] > straight) break;
+        kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(least));
+        strays.erase(strays.begin() + static_cast<std::ptrdiff_t>(least));
+        const std::size_t size = kept.size();
+        strays[(least + size - 1) % size] = strayWithout((least + size - 1) % size);
+        strays[least % size] = strayWithout(least % size);
+    }
+    std::vector<float> bearings;
+    for (const std::size_t i : kept) bearings.push_back(outline[i].bearing);
+    return bearings;
 }
 
 }  // namespace
@@ -120,8 +195,8 @@ std::shared_ptr<Mesh> StackedBand(const Mesh& ring, int sides, float spacing, bo
     const Mesh::Indices ringTriangles = ring.AllTriangles();
     // A ring lies round its origin, even where its outline is lopsided.
     const Vec3 middle(0, ring.GetBounds().center.y, 0);
-    const float step = 2 * std::numbers::pi_v<float> / static_cast<float>(sides);
-    const auto toward = [](float bearing) { return Vec3(std::sin(bearing), 0, std::cos(bearing)); };
+    const std::vector<float> bearings = BearingsOf(ring, ringTriangles, middle, sides);
+    if (bearings.empty()) return band;
     const std::array<float, ROWS> heights{-spacing / 2, 0, spacing / 2};
     // The surface at the edges is read just inside them, so that it is found even where the ring is no taller than
     // the band.
@@ -130,37 +205,33 @@ std::shared_ptr<Mesh> StackedBand(const Mesh& ring, int sides, float spacing, bo
         return Ray{middle + UP * std::copysign(heights[row] == 0 ? 0 : edge, heights[row]), direction};
     };
 
-    std::vector<std::array<std::optional<Point>, ROWS>> outline(sides);
-    float nearest = INFINITE;
-    for (int side = 0; side < sides; ++side) {
+    const std::size_t count = bearings.size();
+    std::vector<std::array<std::optional<Point>, ROWS>> outline(count);
+    for (std::size_t side = 0; side < count; ++side) {
         for (std::size_t row = 0; row < ROWS; ++row) {
-            outline[side][row] = Farthest(ring, ringTriangles, rayAt(row, toward(step * static_cast<float>(side))));
+            outline[side][row] = Farthest(ring, ringTriangles, rayAt(row, Toward(bearings[side])));
         }
-        if (outline[side][1]) nearest = std::min(nearest, glm::distance(outline[side][1]->position, middle));
     }
-    if (nearest == INFINITE) return band;
 
     std::vector<Vec3> vertices;
     std::vector<Vec3> normals;
     std::vector<Color32> colors;
     Mesh::Indices triangles;
-    for (int side = 0; side < sides; ++side) {
+    for (std::size_t side = 0; side < count; ++side) {
         const auto first = static_cast<std::uint32_t>(vertices.size());
-        for (const int end : {side, side + 1}) {
-            const Vec3 bearing = toward(step * static_cast<float>(end));
-            const auto& column = outline[end % sides];
-            // In a gap between parts of the outline, the band runs as far out as the parts beside it reach. Above and
-            // below a part lower than the band, the band goes on straight.
-            const Vec3 crease =
-                column[1] ? column[1]->position : middle + bearing * ReachNear(ring, middle, bearing, step, nearest);
+        const float span = TurnBetween(bearings[side], bearings[(side + 1) % count]);
+        for (const std::size_t end : {side, (side + 1) % count}) {
+            const auto& column = outline[end];
+            // Above and below a part lower than the band, the band goes on straight.
+            const Vec3 crease = column[1]->position;
             // Each side reads its slope from within itself, so that a faceted ring stays faceted.
-            const Vec3 within = toward(step * (static_cast<float>(end) + (end == side ? 0.05f : -0.05f)));
+            const Vec3 within = Toward(bearings[end] + span * (end == side ? 0.05f : -0.05f));
             for (std::size_t row = 0; row < ROWS; row += upright ? 2 : 1) {
                 const Vec3 position = column[row] && !upright ? column[row]->position : crease;
                 // An upright ring is shaded as it is through its middle, where its teeth face out.
                 const std::optional<Point> slope = Farthest(ring, ringTriangles, rayAt(upright ? 1 : row, within));
                 vertices.push_back({position.x, middle.y + heights[row], position.z});
-                normals.push_back(slope ? slope->normal : bearing);
+                normals.push_back(slope ? slope->normal : Toward(bearings[end]));
                 colors.push_back(Color32::From(slope ? slope->color : column[row] ? column[row]->color : WHITE));
             }
         }
@@ -174,7 +245,7 @@ std::shared_ptr<Mesh> StackedBand(const Mesh& ring, int sides, float spacing, bo
     }
 
     return WithFacings(ring.Name(), std::move(vertices), std::move(normals), std::move(colors), std::move(triangles),
-                       sides);
+                       sides * FACINGS_PER_SIDE);
 }
 
 }  // namespace engine

@@ -65,7 +65,7 @@ TEST_F(Drawing, AFarRingOfAColumnDrawsTheSideOfItsBandThatFacesTheCamera) {
     auto column = std::make_shared<Mesh>();
     column->SetVertices(ring->Vertices());
     column->AddLevelOfDetail(ring, INFINITE);
-    const auto band = StackedBand(*ring, 10, 0.125f);
+    const auto band = StackedBand(*ring, 16, 0.125f);
     column->AddLevelOfDetail(band, 17);
     MeshRenderer& renderer = AddCube({0, 0, 1});
     renderer.SetSharedMesh(column);

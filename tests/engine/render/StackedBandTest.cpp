@@ -40,6 +40,56 @@ float ReachAt(const Mesh& band, float degrees) {
     return reach;
 }
 
+/// The least and the most that the band's corners reach, of those between two bearings in degrees.
+Vec2 Reaches(const Mesh& band, float from, float to) {
+    Vec2 reaches(INFINITE, 0);
+    for (const Vec3& vertex : band.Vertices()) {
+        float degrees = glm::degrees(std::atan2(vertex.x, vertex.z));
+        if (degrees < from) degrees += 360;
+        if (degrees > to) continue;
+        reaches = {std::min(reaches.x, std::hypot(vertex.x, vertex.z)),
+                   std::max(reaches.y, std::hypot(vertex.x, vertex.z))};
+    }
+    return reaches;
+}
+
+/// How far the mesh reaches across, towards a bearing in degrees.
+float Across(const Mesh& mesh, float degrees) {
+    const Vec3 bearing(std::sin(glm::radians(degrees)), 0, std::cos(glm::radians(degrees)));
+    float reach = -INFINITE;
+    for (const Vec3& vertex : mesh.Vertices()) reach = std::max(reach, glm::dot(vertex, bearing));
+    return reach;
+}
+
+TEST_F(StackedBands, PutTheirSidesWhereTheOutlineTurns) {
+    struct Case {
+        const char* shapes;
+        int sides;
+        std::size_t kept;
+    };
+    const Case cases[] = {
+        // A nut turned off +z keeps its corners.
+        {"{lathe: [[0.19, -0.06], [0.38, -0.03], [0.38, 0.03], [0.19, 0.06], [0.19, -0.06]], sides: 5, faceted: true, "
+         "rotation: [0, 10, 0]}",
+         5, 5},
+        // Sides to spare are not spent on the straight.
+        {"{torus: [0.255, 0.08], sides: 10, tubeSides: 4}", 20, 10},
+        // A lopsided outline, whose widest reach lies off every even bearing; its blunt tip is all but straight.
+        {"{tube: [[0, 0, -0.36], [0.2, 0, -0.15], [0.33, 0, 0.07], [0.28, 0, 0.25], [0.13, 0, 0.28], [0, 0, 0.16]], "
+         "radius: 0.07, sides: 3, detail: 0.3, mirror: x}",
+         12, 11},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.shapes);
+        const auto ring = Ring(test.shapes);
+        const auto band = StackedBand(*ring, test.sides, SPACING);
+        EXPECT_EQ(band->Triangles().size(), test.kept * 4 * 3);
+        for (int degrees = 0; degrees < 360; degrees += 3) {
+            EXPECT_NEAR(Across(*band, degrees), Across(*ring, degrees), 0.01f * ring->Radius()) << degrees;
+        }
+    }
+}
+
 TEST_F(StackedBands, FollowTheOutlineAsFarOutAsTheRingAndFaceOutwards) {
     struct Case {
         const char* shapes;
@@ -76,10 +126,14 @@ TEST_F(StackedBands, KeepTeethAndFacets) {
     const auto gear = StackedBand(
         *Ring("{lathe: [[0.18, -0.055], [0.3, -0.06], [0.3, 0.06], [0.18, 0.055], [0.18, -0.055]], sides: 8}, "
               "{box: [0.12, 0.09, 0.16], position: [0, 0, 0.32], repeat: {count: 8, turn: [0, 45, 0]}}"),
-        16, SPACING, true);
-    EXPECT_EQ(gear->Triangles().size(), 16u * 2 * 3);
-    EXPECT_NEAR(ReachAt(*gear, 45), 0.4f, 2e-3f);
-    EXPECT_LT(ReachAt(*gear, 22.5f), 0.31f);
+        24, SPACING, true);
+    EXPECT_EQ(gear->Triangles().size(), 24u * 2 * 3);
+    for (const float tooth : {0.0f, 45.0f, 180.0f, 315.0f}) {
+        SCOPED_TRACE(tooth);
+        // Out to the corners of the tooth, and down to the ring beside it.
+        EXPECT_NEAR(Reaches(*gear, tooth - 10, tooth + 10).y, std::hypot(0.4f, 0.06f), 2e-3f);
+        EXPECT_LT(Reaches(*gear, tooth + 10, tooth + 35).x, 0.31f);
+    }
 
     // Along a flat side of a nut the normal stays as it is; round a ring it turns.
     const auto isFlat = [&](std::string_view shapes) {

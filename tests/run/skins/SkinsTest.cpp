@@ -67,6 +67,15 @@ TEST(Skins, ALockedSkinIsASilhouetteThatDoesNotReachTheTrack) {
     EXPECT_EQ(onNeck.SharedMaterial(), color);
 }
 
+/// How far the mesh reaches across, towards a bearing in degrees from +z towards +x.
+float ReachTowards(const engine::Mesh& mesh, int degrees) {
+    const engine::Vec3 bearing(std::sin(glm::radians(static_cast<float>(degrees))), 0,
+                               std::cos(glm::radians(static_cast<float>(degrees))));
+    float reach = -engine::INFINITE;
+    for (const engine::Vec3& vertex : mesh.Vertices()) reach = std::max(reach, glm::dot(vertex, bearing));
+    return reach;
+}
+
 TEST(Skins, NeckRingsDrawTheSkinLikeTheTrackUntilTheyStandAFewPixelsApart) {
     Stage stage;
     const Library& library = *Library::Instance();
@@ -82,10 +91,11 @@ TEST(Skins, NeckRingsDrawTheSkinLikeTheTrackUntilTheyStandAFewPixelsApart) {
             ASSERT_TRUE(band.HasFacings()) << pixels;
             const engine::Mesh& own = skin->m_Mesh->AtScreenRadius(pixels);
             EXPECT_LT(band.FacingEye({0, 0, -50}).Triangles().size(), own.Triangles().size()) << pixels;
-            // As wide as the ring is then, which below 9 pixels wears its distant shapes.
-            const float slack = 0.04f * own.Radius();
-            EXPECT_NEAR(band.GetBounds().Max().x, own.GetBounds().Max().x, slack) << pixels;
-            EXPECT_NEAR(band.GetBounds().Min().z, own.GetBounds().Min().z, slack) << pixels;
+            // As wide as the ring is then, which below 9 pixels wears its distant shapes, seen from any side.
+            for (int degrees = 0; degrees < 360; degrees += 3) {
+                EXPECT_NEAR(ReachTowards(band, degrees), ReachTowards(own, degrees), 0.01f * own.Radius())
+                    << pixels << " px, " << degrees << " degrees";
+            }
         }
     }
     stage.SetRings(30);
