@@ -89,7 +89,11 @@ std::shared_ptr<Mesh> WithFacings(const std::string& name, std::vector<Vec3> ver
         const Vec3 eye(std::sin(step * static_cast<float>(facing)), 0, std::cos(step * static_cast<float>(facing)));
         Mesh::Indices kept;
         for (std::size_t i = 0; i < triangles.size(); i += 3) {
-            const Vec3 across = Across(FaceOf(vertices, triangles, i));
+            Vec3 across = Across(FaceOf(vertices, triangles, i));
+            // A lid faces the way it lies from the middle, since it shows only beside the side it closes.
+            if (glm::dot(across, across) == 0) {
+                across = Across(vertices[triangles[i]] + vertices[triangles[i + 1]] + vertices[triangles[i + 2]]);
+            }
             if (glm::dot(across, across) > 0 && glm::dot(Normalized(across), eye) < least) continue;
             kept.insert(kept.end(), {triangles[i], triangles[i + 1], triangles[i + 2]});
         }
@@ -188,7 +192,7 @@ std::vector<float> BearingsOf(const Mesh& ring, const Mesh::Indices& triangles, 
 
 }  // namespace
 
-std::shared_ptr<Mesh> StackedBand(const Mesh& ring, int sides, float spacing, bool upright) {
+std::shared_ptr<Mesh> StackedBand(const Mesh& ring, int sides, float spacing, bool upright, bool lidded) {
     auto band = std::make_shared<Mesh>();
     if (sides < 3 || !(spacing > 0)) return band;
 
@@ -242,6 +246,43 @@ std::shared_ptr<Mesh> StackedBand(const Mesh& ring, int sides, float spacing, bo
             const std::uint32_t nextLow = low + rows;
             triangles.insert(triangles.end(), {low, nextLow, low + 1, nextLow, nextLow + 1, low + 1});
         }
+        // Where a side bridges a dip or a gap in the outline, a whole ring above leaves the band's top open there, so
+        // a lid from the side to the middle closes it.
+        if (!lidded) continue;
+        const std::uint32_t topA = first + rows - 1;
+        const std::uint32_t topB = topA + rows;
+        const Vec2 a(vertices[topA].x, vertices[topA].z);
+        const Vec2 b(vertices[topB].x, vertices[topB].z);
+        Vec2 inward = Normalized(Vec2(a.y - b.y, b.x - a.x));
+        if (glm::dot(inward, a) > 0) inward = -inward;
+        bool open = false;
+        std::optional<Point> deepest;
+        float depth = ring.Radius() * STRAIGHT;
+        for (const float along : {0.25f, 0.5f, 0.75f}) {
+            const auto point =
+                Farthest(ring, ringTriangles, rayAt(upright ? 1 : ROWS - 1, Toward(bearings[side] + span * along)));
+            if (!point) {
+                open = true;
+                continue;
+            }
+            const float inside = glm::dot(Vec2(point->position.x, point->position.z) - a, inward);
+            if (inside > depth) {
+                depth = inside;
+                deepest = point;
+                open = true;
+            }
+        }
+        if (!open) continue;
+        const auto lid = static_cast<std::uint32_t>(vertices.size());
+        // Shaded as what it stands for: the ring at the bottom of the dip.
+        const Vec3 normal = deepest ? deepest->normal : normals[topA];
+        const Color32 color = deepest ? Color32::From(deepest->color) : colors[topA];
+        for (const Vec3& position : {vertices[topA], Vec3(0, vertices[topA].y, 0), vertices[topB]}) {
+            vertices.push_back(position);
+            normals.push_back(normal);
+            colors.push_back(color);
+        }
+        triangles.insert(triangles.end(), {lid, lid + 2, lid + 1});
     }
 
     return WithFacings(ring.Name(), std::move(vertices), std::move(normals), std::move(colors), std::move(triangles),

@@ -12,7 +12,9 @@ namespace engine {
 /// bearings, those where its outline turns most, and it has twice as many facings, since a column shows only the half
 /// that faces the eye.
 /// An `upright` ring, such as one with teeth, gets a flat band without the crease, shaded as at its middle. Worth it
-/// only where the rings are a few pixels apart. A ring whose outline cannot be found gives an empty mesh.
-std::shared_ptr<Mesh> StackedBand(const Mesh& ring, int sides, float spacing, bool upright = false);
+/// only where the rings are a few pixels apart. A `lidded` band is closed on top wherever it bridges a dip in the
+/// outline, for the rings just below whole ones. A ring whose outline cannot be found gives an empty mesh.
+std::shared_ptr<Mesh> StackedBand(const Mesh& ring, int sides, float spacing, bool upright = false,
+                                  bool lidded = false);
 
 }  // namespace engine

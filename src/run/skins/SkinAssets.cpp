@@ -26,6 +26,9 @@ constexpr float RING_SPACING = 0.125f;  ///< Of the rings of every neck, in the 
 /// Below this radius on the screen a ring is drawn coarse anyway, and the rings of a neck stand at most 8 pixels
 /// apart, or under one once the finish widens them.
 constexpr float BAND_PIXELS = 22;
+/// Down to this radius the bands are closed on top where they bridge a dip: only the rings just below the whole ones
+/// show their tops, and a neck's rings shrink little from one to the next.
+constexpr float LIDDED_PIXELS = 20;
 /// Below this radius rings wear their models' `distant` shapes.
 constexpr float DISTANT_PIXELS = 9;
 constexpr int DISTANT_SIDES = 10;
@@ -55,7 +58,8 @@ const std::shared_ptr<engine::Mesh>& RingSkinAsset::NeckMesh() const {
         if (level.pixels > BAND_PIXELS) offer(level.mesh, level.pixels);
     }
     const engine::Mesh& near = m_Mesh->AtScreenRadius(BAND_PIXELS * 0.99f);
-    offer(engine::StackedBand(near, m_NeckSides, RING_SPACING, m_NeckUpright), BAND_PIXELS);
+    offer(engine::StackedBand(near, m_NeckSides, RING_SPACING, m_NeckUpright, true), BAND_PIXELS);
+    offer(engine::StackedBand(near, m_NeckSides, RING_SPACING, m_NeckUpright), LIDDED_PIXELS);
     if (const engine::Mesh& far = m_Mesh->AtScreenRadius(DISTANT_PIXELS * 0.99f); &far != &near) {
         // Even where it is no cheaper, so that the ring changes its shape where it always has.
         offer(engine::StackedBand(far, std::min(m_NeckSides, DISTANT_SIDES), RING_SPACING), DISTANT_PIXELS, true);

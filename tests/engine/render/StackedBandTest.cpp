@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+
 #include <gmock/gmock.h>
 
 #include "engine/RegisterEngine.h"
@@ -53,6 +56,29 @@ Vec2 Reaches(const Mesh& band, float from, float to) {
     return reaches;
 }
 
+/// Whether a triangle along the band's top covers the point at a bearing in degrees and a distance from the middle.
+bool ClosedAtTop(const Mesh& band, float degrees, float distance) {
+    const Vec2 point = Vec2(std::sin(glm::radians(degrees)), std::cos(glm::radians(degrees))) * distance;
+    const Mesh::Indices indices = band.AllTriangles();
+    for (std::size_t i = 0; i < indices.size(); i += 3) {
+        std::array<Vec2, 3> corners;
+        bool atTop = true;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const Vec3& vertex = band.Vertices()[indices[i + k]];
+            corners[k] = {vertex.x, vertex.z};
+            atTop = atTop && std::abs(vertex.y - SPACING / 2) < 1e-5f;
+        }
+        const auto side = [&](std::size_t k) {
+            const Vec2 a = corners[k];
+            const Vec2 b = corners[(k + 1) % 3];
+            return (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x);
+        };
+        const float first = side(0);
+        if (atTop && first * side(1) > 0 && first * side(2) > 0) return true;
+    }
+    return false;
+}
+
 /// How far the mesh reaches across, towards a bearing in degrees.
 float Across(const Mesh& mesh, float degrees) {
     const Vec3 bearing(std::sin(glm::radians(degrees)), 0, std::cos(glm::radians(degrees)));
@@ -66,24 +92,27 @@ TEST_F(StackedBands, PutTheirSidesWhereTheOutlineTurns) {
         const char* shapes;
         int sides;
         std::size_t kept;
+        std::size_t lids;
     };
     const Case cases[] = {
         // A nut turned off +z keeps its corners.
         {"{lathe: [[0.19, -0.06], [0.38, -0.03], [0.38, 0.03], [0.19, 0.06], [0.19, -0.06]], sides: 5, faceted: true, "
          "rotation: [0, 10, 0]}",
-         5, 5},
+         5, 5, 0},
         // Sides to spare are not spent on the straight.
-        {"{torus: [0.255, 0.08], sides: 10, tubeSides: 4}", 20, 10},
-        // A lopsided outline, whose widest reach lies off every even bearing; its blunt tip is all but straight.
+        {"{torus: [0.255, 0.08], sides: 10, tubeSides: 4}", 20, 10, 0},
+        // A lopsided outline, whose widest reach lies off every even bearing; its blunt tip is all but straight. The
+        // band bridges the dip at the back, which takes a lid on each side.
         {"{tube: [[0, 0, -0.36], [0.2, 0, -0.15], [0.33, 0, 0.07], [0.28, 0, 0.25], [0.13, 0, 0.28], [0, 0, 0.16]], "
          "radius: 0.07, sides: 3, detail: 0.3, mirror: x}",
-         12, 11},
+         12, 11, 2},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.shapes);
         const auto ring = Ring(test.shapes);
-        const auto band = StackedBand(*ring, test.sides, SPACING);
-        EXPECT_EQ(band->Triangles().size(), test.kept * 4 * 3);
+        const auto band = StackedBand(*ring, test.sides, SPACING, false, true);
+        EXPECT_EQ(band->Triangles().size(), (test.kept * 4 + test.lids) * 3);
+        EXPECT_EQ(StackedBand(*ring, test.sides, SPACING)->Triangles().size(), test.kept * 4 * 3);
         for (int degrees = 0; degrees < 360; degrees += 3) {
             EXPECT_NEAR(Across(*band, degrees), Across(*ring, degrees), 0.01f * ring->Radius()) << degrees;
         }
@@ -126,14 +155,49 @@ TEST_F(StackedBands, KeepTeethAndFacets) {
     const auto gear = StackedBand(
         *Ring("{lathe: [[0.18, -0.055], [0.3, -0.06], [0.3, 0.06], [0.18, 0.055], [0.18, -0.055]], sides: 8}, "
               "{box: [0.12, 0.09, 0.16], position: [0, 0, 0.32], repeat: {count: 8, turn: [0, 45, 0]}}"),
-        24, SPACING, true);
-    EXPECT_EQ(gear->Triangles().size(), 24u * 2 * 3);
+        24, SPACING, true, true);
+    // A lid over each gap that the band bridges, so that the gap does not show through beneath a whole gear.
+    EXPECT_EQ(gear->Triangles().size(), (24u * 2 + 8) * 3);
     for (const float tooth : {0.0f, 45.0f, 180.0f, 315.0f}) {
         SCOPED_TRACE(tooth);
         // Out to the corners of the tooth, and down to the ring beside it.
         EXPECT_NEAR(Reaches(*gear, tooth - 10, tooth + 10).y, std::hypot(0.4f, 0.06f), 2e-3f);
         EXPECT_LT(Reaches(*gear, tooth + 10, tooth + 35).x, 0.31f);
     }
+
+    // Wherever the band bridges a corner or a gap outside the ring, a whole gear above would leave it open.
+    std::vector<Vec2> outline;
+    for (const Vec3& vertex : gear->Vertices()) {
+        if (std::abs(vertex.y - SPACING / 2) < 1e-5f && std::hypot(vertex.x, vertex.z) > 0.01f) {
+            outline.emplace_back(vertex.x, vertex.z);
+        }
+    }
+    std::ranges::sort(outline, {}, [](const Vec2& at) { return std::atan2(at.x, at.y); });
+    const auto withinBand = [&](const Vec2& point) {
+        bool within = false;
+        for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+            const Vec2& a = outline[i];
+            const Vec2& b = outline[j];
+            if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (b.x - a.x) * (point.y - a.y) / (b.y - a.y)) {
+                within = !within;
+            }
+        }
+        return within;
+    };
+    int closed = 0;
+    for (float degrees = 0; degrees < 360; degrees += 0.5f) {
+        for (const float distance : {0.31f, 0.35f, 0.39f}) {
+            const Vec2 point = Vec2(std::sin(glm::radians(degrees)), std::cos(glm::radians(degrees))) * distance;
+            const float tooth = glm::radians(std::round(degrees / 45) * 45);
+            const bool onTooth = std::abs(point.x * std::cos(tooth) - point.y * std::sin(tooth)) <= 0.06f;
+            if (onTooth || !withinBand(point)) continue;
+            ++closed;
+            const Vec3 eye = Vec3(point.x, 0.5f, point.y) * 30.0f;
+            EXPECT_TRUE(ClosedAtTop(*gear, degrees, distance)) << degrees << " degrees, " << distance;
+            EXPECT_TRUE(ClosedAtTop(gear->FacingEye(eye), degrees, distance)) << degrees << " degrees, " << distance;
+        }
+    }
+    EXPECT_GT(closed, 0);
 
     // Along a flat side of a nut the normal stays as it is; round a ring it turns.
     const auto isFlat = [&](std::string_view shapes) {
