@@ -10,7 +10,8 @@ namespace engine {
 
 namespace detail {
 constinit std::uint64_t g_ComponentsLookedAt = 0;
-}
+constinit std::uint64_t g_HierarchyChanges = 1;
+}  // namespace detail
 
 namespace {
 
@@ -111,7 +112,10 @@ Quat SceneObject::Rotation() const {
 
 Quat SceneObject::ToLocalRotation(const Quat& world) const {
     const Quat inParent = m_Parent ? m_Parent->ToLocalRotation(world) : world;
-    return Mirrored(glm::conjugate(m_LocalRotation) * inParent, m_LocalScale);
+    // Most of those above a moving object neither turn nor mirror.
+    const Quat unturned = m_LocalRotation == Quat{} ? inParent : glm::conjugate(m_LocalRotation) * inParent;
+    return m_LocalScale.x >= 0 && m_LocalScale.y >= 0 && m_LocalScale.z >= 0 ? unturned
+                                                                             : Mirrored(unturned, m_LocalScale);
 }
 
 Vec3 SceneObject::LossyScale() const {
@@ -180,6 +184,15 @@ void SceneObject::InvalidatePose() {
     if (m_PoseDirty) return;
     m_PoseDirty = true;
     for (SceneObject* child : m_Children) child->InvalidatePose();
+}
+
+Vec3 SceneObject::PositionWhileDirty() const {
+    if (!m_Parent) return m_LocalPosition;
+    const Mat4& above = m_Parent->LocalToWorld();
+    if (m_LocalRotation == Quat{} && m_LocalScale == ONE) return Vec3(above * Vec4(m_LocalPosition, 1));
+    // Summed in the order of a product of matrices, so that the figures are those of the whole pose.
+    const Vec3& local = m_LocalPosition;
+    return Vec3(above[0] * local.x + above[1] * local.y + above[2] * local.z + above[3] * 1.0f);
 }
 
 void SceneObject::RefreshPose() const {
