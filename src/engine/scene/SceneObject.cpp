@@ -1,6 +1,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/content/Node.h"
 #include "engine/scene/Layers.h"
@@ -111,11 +112,24 @@ Quat SceneObject::Rotation() const {
 }
 
 Quat SceneObject::ToLocalRotation(const Quat& world) const {
-    const Quat inParent = m_Parent ? m_Parent->ToLocalRotation(world) : world;
-    // Most of those above a moving object neither turn nor mirror.
-    const Quat unturned = m_LocalRotation == Quat{} ? inParent : glm::conjugate(m_LocalRotation) * inParent;
-    return m_LocalScale.x >= 0 && m_LocalScale.y >= 0 && m_LocalScale.z >= 0 ? unturned
-                                                                             : Mirrored(unturned, m_LocalScale);
+    std::array<const SceneObject*, CHAIN> chain;
+    const SceneObject* above = nullptr;
+    const std::size_t length = ChainDown(chain, above);
+    Quat rotation = above ? above->ToLocalRotation(world) : world;
+    for (std::size_t at = length; at-- > 0;) {
+        const SceneObject& step = *chain[at];
+        // Most of those above a moving object neither turn nor mirror.
+        if (step.m_LocalRotation != Quat{}) rotation = glm::conjugate(step.m_LocalRotation) * rotation;
+        const Vec3& scale = step.m_LocalScale;
+        if (!(scale.x >= 0 && scale.y >= 0 && scale.z >= 0)) rotation = Mirrored(rotation, scale);
+    }
+    return rotation;
+}
+
+std::size_t SceneObject::ChainDown(std::array<const SceneObject*, CHAIN>& chain, const SceneObject*& above) const {
+    std::size_t length = 0;
+    for (above = this; above && length < CHAIN; above = above->m_Parent) chain[length++] = above;
+    return length;
 }
 
 Vec3 SceneObject::LossyScale() const {
@@ -167,8 +181,13 @@ void SceneObject::LookAt(const Vec3& point, const Vec3& up) {
 }
 
 Vec3 SceneObject::InverseTransformPoint(const Vec3& point) const {
-    const Vec3 inParent = m_Parent ? m_Parent->InverseTransformPoint(point) : point;
-    return FromParentAxes(inParent - m_LocalPosition);
+    // From the root down, as the pose is built, in one loop rather than a call for each step.
+    std::array<const SceneObject*, CHAIN> chain;
+    const SceneObject* above = nullptr;
+    const std::size_t length = ChainDown(chain, above);
+    Vec3 inside = above ? above->InverseTransformPoint(point) : point;
+    for (std::size_t at = length; at-- > 0;) inside = chain[at]->FromParentAxes(inside - chain[at]->m_LocalPosition);
+    return inside;
 }
 
 Vec3 SceneObject::InverseTransformVector(const Vec3& vector) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -210,6 +211,9 @@ private:
     void SetWorldPose(const Vec3& position, const Quat& rotation, const Vec3& scale);
     /// The local rotation that a child needs to have this world rotation.
     Quat ToLocalRotation(const Quat& world) const;
+    static constexpr std::size_t CHAIN = 16;
+    /// This object and those above it, up to `CHAIN` of them; `above` is the next one up beyond those, if any.
+    std::size_t ChainDown(std::array<const SceneObject*, CHAIN>& chain, const SceneObject*& above) const;
     Vec3 FromParentAxes(const Vec3& vector) const;
     void InvalidatePose();
     void RefreshPose() const;

@@ -137,23 +137,21 @@ void SmoothDamper::Drag(int begin, int end) {
 
         // Each part of the place, along one of the root's axes, is smoothed on its own with a world-space velocity,
         // so a follower keeps its momentum while the root turns.
-        RingVelocity& velocity = m_Velocities[i];
-        const std::array speeds{&velocity.x, &velocity.y, &velocity.z};
-        std::array<Vec3, 3> parts;
-        for (int axis = 0; axis < 3; ++axis) {
+        const auto part = [&](int axis, Vec3& speed) {
             const Damping& damping = *dampings[axis];
             const Vec3& along = axes[axis];
             const Vec3 goal = along * glm::dot(target, along);
             Vec3 smoothed = along * glm::dot(current, along);
             if (uniform[axis]) {
-                smoothed = (*uniform[axis])(smoothed, goal, *speeds[axis]);
+                smoothed = (*uniform[axis])(smoothed, goal, speed);
             } else if (delta > 0) {
                 const float time = damping.m_DampingFactor * (damping.m_MultiplierDampingFactor * (i - begin) + 1);
-                smoothed = engine::SmoothDampStep(time, delta)(smoothed, goal, *speeds[axis]);
+                smoothed = engine::SmoothDampStep(time, delta)(smoothed, goal, speed);
             }
-            parts[axis] = damping.DampingEnabled() ? smoothed : goal;
-        }
-        const Vec3 position = parts[0] + parts[1] + parts[2];
+            return damping.DampingEnabled() ? smoothed : goal;
+        };
+        RingVelocity& velocity = m_Velocities[i];
+        const Vec3 position = part(0, velocity.x) + part(1, velocity.y) + part(2, velocity.z);
 
         const Vec3 up = engine::Normalized(m_Reverse ? previous - position : position - previous);
         follower.SetPosition(position);
