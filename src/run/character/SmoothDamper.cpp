@@ -137,7 +137,7 @@ void SmoothDamper::Drag(int begin, int end) {
 
         // Each part of the place, along one of the root's axes, is smoothed on its own with a world-space velocity,
         // so a follower keeps its momentum while the root turns.
-        const auto part = [&](int axis, Vec3& speed) {
+        const auto part = [&](int axis, Vec3& speed) __attribute__((always_inline)) {
             const Damping& damping = *dampings[axis];
             const Vec3& along = axes[axis];
             const Vec3 goal = along * glm::dot(target, along);
