@@ -181,13 +181,8 @@ void SceneObject::LookAt(const Vec3& point, const Vec3& up) {
 }
 
 Vec3 SceneObject::InverseTransformPoint(const Vec3& point) const {
-    // From the root down, as the pose is built, in one loop rather than a call for each step.
-    std::array<const SceneObject*, CHAIN> chain;
-    const SceneObject* above = nullptr;
-    const std::size_t length = ChainDown(chain, above);
-    Vec3 inside = above ? above->InverseTransformPoint(point) : point;
-    for (std::size_t at = length; at-- > 0;) inside = chain[at]->FromParentAxes(inside - chain[at]->m_LocalPosition);
-    return inside;
+    const Vec3 inParent = m_Parent ? m_Parent->InverseTransformPoint(point) : point;
+    return FromParentAxes(inParent - m_LocalPosition);
 }
 
 Vec3 SceneObject::InverseTransformVector(const Vec3& vector) const {
