@@ -126,7 +126,7 @@ bool IsKind(const Component& component) {
         const Type& type = component.GetType();
         const Type& wanted = TypeOf<T>();
         if (&type == &wanted) return true;
-        // Each class has one type, which made the component: nothing else is a final class.
+        // Each class has one type, the one that made its components, and a final class is no other's base.
         if constexpr (std::is_final_v<T>) return false;
         switch (type.KinshipTo(wanted)) {
             case Type::Kinship::Is:
