@@ -8,12 +8,6 @@ namespace {
 constexpr float TINY_LENGTH = 1e-5f;
 
 template <class V>
-V NormalizedOrZero(const V& vector) {
-    const float length = glm::length(vector);
-    return length > TINY_LENGTH ? vector / length : V{};
-}
-
-template <class V>
 V Shortened(const V& vector, float maxLength) {
     const float squared = glm::dot(vector, vector);
     return squared > maxLength * maxLength ? vector / std::sqrt(squared) * maxLength : vector;
@@ -23,22 +17,6 @@ template <class V>
 V Towards(const V& current, const V& target, float maxStep) {
     const float distance = glm::distance(current, target);
     return distance == 0 || distance <= maxStep ? target : current + (target - current) / distance * maxStep;
-}
-
-template <class V>
-V Damped(const V& current, const V& target, V& velocity, float smoothTime, float deltaTime, float maxSpeed) {
-    if (deltaTime <= 0) return current;
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2 / smoothTime;
-    const float x = omega * deltaTime;
-    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-    const V change = Shortened(current - target, maxSpeed * smoothTime);
-    const V pull = (velocity + omega * change) * deltaTime;
-    velocity = (velocity - omega * pull) * decay;
-    const V result = current - change + (change + pull) * decay;
-    if (glm::dot(target - current, result - target) <= 0) return result;
-    velocity = V{};
-    return target;
 }
 
 /// Rounding can leave an angle a hair under zero, which must read 0 and not 360.
@@ -83,14 +61,6 @@ bool Approximately(const Vec3& a, const Vec3& b) {
     return glm::distance(a, b) < TINY_LENGTH;
 }
 
-Vec2 Normalized(const Vec2& vector) {
-    return NormalizedOrZero(vector);
-}
-
-Vec3 Normalized(const Vec3& vector) {
-    return NormalizedOrZero(vector);
-}
-
 Vec2 ClampMagnitude(const Vec2& vector, float maxLength) {
     return Shortened(vector, maxLength);
 }
@@ -109,15 +79,6 @@ Vec2 MoveTowards(const Vec2& current, const Vec2& target, float maxStep) {
 
 Vec3 MoveTowards(const Vec3& current, const Vec3& target, float maxStep) {
     return Towards(current, target, maxStep);
-}
-
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed) {
-    return Damped(current, target, velocity, smoothTime, deltaTime, maxSpeed);
-}
-
-Vec3 SmoothDamp(const Vec3& current, const Vec3& target, Vec3& velocity, float smoothTime, float deltaTime,
-                float maxSpeed) {
-    return Damped(current, target, velocity, smoothTime, deltaTime, maxSpeed);
 }
 
 float Angle(const Vec3& from, const Vec3& to) {

@@ -70,8 +70,14 @@ bool Approximately(const Vec2& a, const Vec2& b);
 bool Approximately(const Vec3& a, const Vec3& b);
 
 /// Zero for a vector no longer than 1e-5.
-Vec2 Normalized(const Vec2& vector);
-Vec3 Normalized(const Vec3& vector);
+inline Vec2 Normalized(const Vec2& vector) {
+    const float length = glm::length(vector);
+    return length > 1e-5f ? vector / length : Vec2{};
+}
+inline Vec3 Normalized(const Vec3& vector) {
+    const float length = glm::length(vector);
+    return length > 1e-5f ? vector / length : Vec3{};
+}
 Vec2 ClampMagnitude(const Vec2& vector, float maxLength);
 Vec3 ClampMagnitude(const Vec3& vector, float maxLength);
 
@@ -79,11 +85,52 @@ float MoveTowards(float current, float target, float maxStep);
 Vec2 MoveTowards(const Vec2& current, const Vec2& target, float maxStep);
 Vec3 MoveTowards(const Vec3& current, const Vec3& target, float maxStep);
 
+/// One step of `SmoothDamp` for one smoothing time and frame, to be taken for many values alike: a chain of followers
+/// pays for the spring's constants once.
+class SmoothDampStep {
+public:
+    /// For a `deltaTime` above 0.
+    SmoothDampStep(float smoothTime, float deltaTime)
+        : m_Time(smoothTime > 0.0001f ? smoothTime : 0.0001f), m_Omega(2 / m_Time), m_Delta(deltaTime) {
+        const float x = m_Omega * deltaTime;
+        m_Decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    }
+
+    template <class V>
+    V operator()(const V& current, const V& target, V& velocity, float maxSpeed = INFINITE) const {
+        V change = current - target;
+        // No length is over an infinite limit, so the usual call skips the measuring.
+        if (maxSpeed != INFINITE) change = Shortened(change, maxSpeed * m_Time);
+        const V pull = (velocity + m_Omega * change) * m_Delta;
+        velocity = (velocity - m_Omega * pull) * m_Decay;
+        const V result = current - change + (change + pull) * m_Decay;
+        if (glm::dot(target - current, result - target) <= 0) return result;
+        velocity = V{};
+        return target;
+    }
+
+private:
+    template <class V>
+    static V Shortened(const V& vector, float maxLength) {
+        const float squared = glm::dot(vector, vector);
+        return squared > maxLength * maxLength ? vector / std::sqrt(squared) * maxLength : vector;
+    }
+
+    float m_Time;
+    float m_Omega;
+    float m_Delta;
+    float m_Decay;
+};
+
 /// One step of a critically damped spring that never overshoots. A `smoothTime` or `deltaTime` of 0 is safe.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
-                 float maxSpeed = INFINITE);
-Vec3 SmoothDamp(const Vec3& current, const Vec3& target, Vec3& velocity, float smoothTime, float deltaTime,
-                float maxSpeed = INFINITE);
+inline float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
+                        float maxSpeed = INFINITE) {
+    return deltaTime <= 0 ? current : SmoothDampStep(smoothTime, deltaTime)(current, target, velocity, maxSpeed);
+}
+inline Vec3 SmoothDamp(const Vec3& current, const Vec3& target, Vec3& velocity, float smoothTime, float deltaTime,
+                       float maxSpeed = INFINITE) {
+    return deltaTime <= 0 ? current : SmoothDampStep(smoothTime, deltaTime)(current, target, velocity, maxSpeed);
+}
 
 float Angle(const Vec3& from, const Vec3& to);
 /// Counter-clockwise is positive.

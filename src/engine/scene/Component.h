@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/base/Event.h"
 #include "engine/base/Static.h"
@@ -125,6 +126,8 @@ bool IsKind(const Component& component) {
         const Type& type = component.GetType();
         const Type& wanted = TypeOf<T>();
         if (&type == &wanted) return true;
+        // Each class has one type, the one that made its components, and a final class is no other's base.
+        if constexpr (std::is_final_v<T>) return false;
         switch (type.KinshipTo(wanted)) {
             case Type::Kinship::Is:
                 return true;

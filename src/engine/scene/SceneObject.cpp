@@ -1,6 +1,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/content/Node.h"
 #include "engine/scene/Layers.h"
@@ -10,7 +11,8 @@ namespace engine {
 
 namespace detail {
 constinit std::uint64_t g_ComponentsLookedAt = 0;
-}
+constinit std::uint64_t g_HierarchyChanges = 1;
+}  // namespace detail
 
 namespace {
 
@@ -110,8 +112,24 @@ Quat SceneObject::Rotation() const {
 }
 
 Quat SceneObject::ToLocalRotation(const Quat& world) const {
-    const Quat inParent = m_Parent ? m_Parent->ToLocalRotation(world) : world;
-    return Mirrored(glm::conjugate(m_LocalRotation) * inParent, m_LocalScale);
+    std::array<const SceneObject*, CHAIN> chain;
+    const SceneObject* above = nullptr;
+    const std::size_t length = ChainDown(chain, above);
+    Quat rotation = above ? above->ToLocalRotation(world) : world;
+    for (std::size_t at = length; at-- > 0;) {
+        const SceneObject& step = *chain[at];
+        // Most of those above a moving object neither turn nor mirror.
+        if (step.m_LocalRotation != Quat{}) rotation = glm::conjugate(step.m_LocalRotation) * rotation;
+        const Vec3& scale = step.m_LocalScale;
+        if (!(scale.x >= 0 && scale.y >= 0 && scale.z >= 0)) rotation = Mirrored(rotation, scale);
+    }
+    return rotation;
+}
+
+std::size_t SceneObject::ChainDown(std::array<const SceneObject*, CHAIN>& chain, const SceneObject*& above) const {
+    std::size_t length = 0;
+    for (above = this; above && length < CHAIN; above = above->m_Parent) chain[length++] = above;
+    return length;
 }
 
 Vec3 SceneObject::LossyScale() const {
@@ -180,6 +198,15 @@ void SceneObject::InvalidatePose() {
     if (m_PoseDirty) return;
     m_PoseDirty = true;
     for (SceneObject* child : m_Children) child->InvalidatePose();
+}
+
+Vec3 SceneObject::PositionWhileDirty() const {
+    if (!m_Parent) return m_LocalPosition;
+    const Mat4& above = m_Parent->LocalToWorld();
+    if (m_LocalRotation == Quat{} && m_LocalScale == ONE) return Vec3(above * Vec4(m_LocalPosition, 1));
+    // Summed in the order of a product of matrices, so that the figures are those of the whole pose.
+    const Vec3& local = m_LocalPosition;
+    return Vec3(above[0] * local.x + above[1] * local.y + above[2] * local.z + above[3] * 1.0f);
 }
 
 void SceneObject::RefreshPose() const {

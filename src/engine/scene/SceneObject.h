@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -26,12 +27,18 @@ template <class T>
 bool IsComponentOf(const Trackable& candidate);
 
 extern constinit std::uint64_t g_ComponentsLookedAt;
+extern constinit std::uint64_t g_HierarchyChanges;
 }  // namespace detail
 
 /// How many components the searches by type have looked at since the program began: a measure of their work that a
 /// busy machine does not change.
 inline std::uint64_t ComponentsLookedAt() {
     return detail::g_ComponentsLookedAt;
+}
+
+/// Changes whenever an object gains or loses a parent or a component: what is found by walking up holds until then.
+inline std::uint64_t HierarchyChanges() {
+    return detail::g_HierarchyChanges;
 }
 
 /// Whether a search looks at inactive objects too.
@@ -96,7 +103,7 @@ public:
     void SetLocalScale(const Vec3& scale);
     void SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(FromEuler(degrees)); }
 
-    Vec3 Position() const { return Vec3(LocalToWorld()[3]); }
+    Vec3 Position() const { return m_PoseDirty ? PositionWhileDirty() : Vec3(m_LocalToWorld[3]); }
     Quat Rotation() const;
     Vec3 EulerAngles() const { return ToEuler(Rotation()); }
     /// The world scale along the object's own axes, with signs; skew is lost.
@@ -204,9 +211,15 @@ private:
     void SetWorldPose(const Vec3& position, const Quat& rotation, const Vec3& scale);
     /// The local rotation that a child needs to have this world rotation.
     Quat ToLocalRotation(const Quat& world) const;
+    static constexpr std::size_t CHAIN = 16;
+    /// This object and those above it, up to `CHAIN` of them; `above` is the next one up beyond those, if any.
+    std::size_t ChainDown(std::array<const SceneObject*, CHAIN>& chain, const SceneObject*& above) const;
     Vec3 FromParentAxes(const Vec3& vector) const;
     void InvalidatePose();
     void RefreshPose() const;
+    /// The last column that `RefreshPose` would make, without the rest: what is moved every frame is read and set
+    /// again before its matrix is needed.
+    Vec3 PositionWhileDirty() const;
 
     template <class T>
     void AppendComponents(std::vector<Ref<T>>& result) const {

@@ -24,6 +24,7 @@ SceneObject& World::MakeObject(std::string name, SceneObject* parent, bool isTem
     if (parent && parent->m_IsTemplate != isTemplate) throw std::logic_error("A template cannot hold a live object");
     auto* object = new SceneObject(std::move(name), ++m_LastInstanceId, isTemplate);
     object->m_Parent = parent;
+    ++detail::g_HierarchyChanges;
     (parent ? parent->m_Children : Roots(isTemplate)).push_back(object);
     if (!isTemplate) ++m_ObjectCount;
     return *object;
@@ -45,6 +46,7 @@ Component& World::MakeComponent(SceneObject& object, const Type& type) {
     component->m_ComponentType = &type;
     component->m_ComponentId = ++m_LastInstanceId;
     object.m_Components.push_back(component);
+    ++detail::g_HierarchyChanges;
     if (!object.m_IsTemplate) {
         if (type.Id() >= m_ByType.size()) m_ByType.resize(type.Id() + 1);
         component->m_IndexInType = static_cast<std::uint32_t>(m_ByType[type.Id()].size());
@@ -97,6 +99,7 @@ SceneObject& World::CopyWhole(const SceneObject& source, const Placement& placem
     if (parent) {
         m_Roots.pop_back();
         object.m_Parent = parent;
+        ++detail::g_HierarchyChanges;
         parent->m_Children.push_back(&object);
     }
 
@@ -140,6 +143,7 @@ void World::ChangeScene(const SceneObject& scene) {
     std::vector<Component*> components;
     for (SceneObject* root : std::exchange(holder.m_Children, {})) {
         root->m_Parent = nullptr;
+        ++detail::g_HierarchyChanges;
         root->InvalidatePose();
         m_Roots.push_back(root);
         Propagate(*root, root->m_ActiveSelf, components);
@@ -182,6 +186,7 @@ void World::SetParent(SceneObject& object, SceneObject* parent, Keep keep) {
 
     std::erase(object.Siblings(), &object);
     object.m_Parent = parent;
+    ++detail::g_HierarchyChanges;
     object.Siblings().push_back(&object);
     object.InvalidatePose();
     if (keep == Keep::WorldPose) object.SetWorldPose(position, rotation, scale);

@@ -62,6 +62,7 @@ void World::DestroyNow(Component& component) {
     RunDestroyHooks({&component});
     if (!component.IsAlive()) return;
     std::erase(component.Object().m_Components, &component);
+    ++detail::g_HierarchyChanges;
     Bury(component);
 }
 
@@ -87,6 +88,7 @@ void World::Bury(SceneObject& object) {
     for (SceneObject* child : std::exchange(object.m_Children, {})) Bury(*child);
     for (Component* component : std::exchange(object.m_Components, {})) Bury(*component);
     object.m_Parent = nullptr;
+    ++detail::g_HierarchyChanges;
     object.m_ActiveInHierarchy = false;
     object.m_IsBeingDestroyed = true;
     object.Revoke();

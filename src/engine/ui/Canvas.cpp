@@ -30,10 +30,14 @@ void Canvas::Describe(TypeInfo<Canvas>& type) {
 }
 
 const Canvas& Canvas::RootCanvas() const {
+    // Every pass over the canvases asks this of each, and the answer changes only with the hierarchy.
+    if (m_RootFoundAt == HierarchyChanges()) return *m_Root;
     const Canvas* root = this;
     for (Ref<SceneObject> object = Object().Parent(); object; object = object->Parent()) {
         if (const Canvas* canvas = UiNode(*object).canvas) root = canvas;
     }
+    m_Root = root;
+    m_RootFoundAt = HierarchyChanges();
     return *root;
 }
 

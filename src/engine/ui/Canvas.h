@@ -42,6 +42,8 @@ private:
     CanvasMode m_Mode = CanvasMode::Overlay;
     std::optional<int> m_SortOrder;
     Vec2 m_ReferenceSize{1080, 1920};
+    mutable const Canvas* m_Root = nullptr;
+    mutable std::uint64_t m_RootFoundAt = 0;  ///< `HierarchyChanges` when `m_Root` was found.
 };
 
 /// The enabled canvases, and the passes over them.

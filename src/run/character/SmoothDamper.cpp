@@ -1,5 +1,8 @@
 #include "run/character/SmoothDamper.h"
 
+#include <array>
+#include <optional>
+
 #include "run/character/CharacterNeckController.h"
 #include "run/pet/PetNeckController.h"
 
@@ -118,6 +121,14 @@ void SmoothDamper::Drag(int begin, int end) {
     const glm::mat3 axes = glm::mat3_cast(Object().Rotation());
     const float delta = engine::Time::Delta();
 
+    // An axis whose smoothing time does not grow along the chain has one spring for all of it.
+    const std::array dampings{&m_XDamping, &m_YDamping, &m_ZDamping};
+    std::array<std::optional<engine::SmoothDampStep>, 3> uniform;
+    for (int axis = 0; axis < 3; ++axis) {
+        const Damping& damping = *dampings[axis];
+        if (delta > 0 && damping.m_MultiplierDampingFactor == 0) uniform[axis].emplace(damping.m_DampingFactor, delta);
+    }
+
     Vec3 previous = m_Reverse ? origin + axes[1] * HANGING_POINT_HEIGHT : origin;
     for (int i = begin; i < end; ++i) {
         engine::SceneObject& follower = *m_Followers[i];
@@ -126,15 +137,21 @@ void SmoothDamper::Drag(int begin, int end) {
 
         // Each part of the place, along one of the root's axes, is smoothed on its own with a world-space velocity,
         // so a follower keeps its momentum while the root turns.
-        RingVelocity& velocity = m_Velocities[i];
-        const auto part = [&](const Vec3& axis, const Damping& damping, Vec3& speed) {
-            const Vec3 goal = axis * glm::dot(target, axis);
-            const float time = damping.m_DampingFactor * (damping.m_MultiplierDampingFactor * (i - begin) + 1);
-            const Vec3 smoothed = engine::SmoothDamp(axis * glm::dot(current, axis), goal, speed, time, delta);
+        const auto part = [&](int axis, Vec3& speed) __attribute__((always_inline)) {
+            const Damping& damping = *dampings[axis];
+            const Vec3& along = axes[axis];
+            const Vec3 goal = along * glm::dot(target, along);
+            Vec3 smoothed = along * glm::dot(current, along);
+            if (uniform[axis]) {
+                smoothed = (*uniform[axis])(smoothed, goal, speed);
+            } else if (delta > 0) {
+                const float time = damping.m_DampingFactor * (damping.m_MultiplierDampingFactor * (i - begin) + 1);
+                smoothed = engine::SmoothDampStep(time, delta)(smoothed, goal, speed);
+            }
             return damping.DampingEnabled() ? smoothed : goal;
         };
-        const Vec3 position = part(axes[0], m_XDamping, velocity.x) + part(axes[1], m_YDamping, velocity.y) +
-                              part(axes[2], m_ZDamping, velocity.z);
+        RingVelocity& velocity = m_Velocities[i];
+        const Vec3 position = part(0, velocity.x) + part(1, velocity.y) + part(2, velocity.z);
 
         const Vec3 up = engine::Normalized(m_Reverse ? previous - position : position - previous);
         follower.SetPosition(position);

@@ -22,11 +22,11 @@ void SpeechBubble::LateUpdate() {
     const engine::Vec3 facing(corner.x > screen.x ? -1 : 1, 1, 1);
     const Vec2 far = speaker + reach * Vec2(facing);
     const engine::Rect box = engine::Rect::FromCorners(glm::min(speaker, far), glm::max(speaker, far));
-    // Nor is it shown over a counter or another label that keeps clear.
-    const auto own = m_Balloon->GetComponent<KeepClear>();
-    const bool isCovering = KeepClear::GapTo(box, 1, own.Get()) <= 0;
-    m_Balloon->SetActive(speaker.x >= 0 && speaker.x <= screen.x && speaker.y >= 0 && corner.y <= screen.y &&
-                         !isCovering);
+    // Nor is it shown over a counter or another label that keeps clear; those are not measured for a balloon that
+    // the screen's edge hides anyway.
+    const bool fits = speaker.x >= 0 && speaker.x <= screen.x && speaker.y >= 0 && corner.y <= screen.y;
+    const auto isCovering = [&] { return KeepClear::GapTo(box, 1, m_Balloon->GetComponent<KeepClear>().Get()) <= 0; };
+    m_Balloon->SetActive(fits && !isCovering());
 
     Object().SetLocalScale(facing);
     m_Text->SetLocalScale(facing);

@@ -17,7 +17,7 @@ namespace sablewing::QXJ {
 
 using engine::Rect;
 using engine::Vec2;
-using engine::Vec3;
+using engine::Vec4;
 
 namespace {
 
@@ -107,17 +107,33 @@ const View& ViewOncePerFrame() {
     return view;
 }
 
-/// The box of the label's text on the screen, seen through `toScreen`, or on the overlay where that is null.
+/// The box of the label's text on the screen, seen through `toScreen`, or on the overlay where that is null. A
+/// projection keeps straight lines straight, so the corners follow from one of them and the two edges.
 std::optional<Rect> RectOnScreen(engine::Label& label, const engine::Camera::ScreenMapping* toScreen, float near) {
-    const engine::SceneObject& object = label.Object();
+    const engine::Mat4& toWorld = label.Object().LocalToWorld();
     const Rect local = label.TextRect();
+    const Vec4 corner = toWorld * Vec4(local.min, 0, 1);
+    const Vec4 across = toWorld[0] * local.size.x;
+    const Vec4 up = toWorld[1] * local.size.y;
+    if (!toScreen) {
+        const Vec2 a(corner), b(corner + across), c(corner + up), d(corner + across + up);
+        return Rect::FromCorners(glm::min(glm::min(a, b), glm::min(c, d)), glm::max(glm::max(a, b), glm::max(c, d)));
+    }
+
+    const engine::Mat4& view = toScreen->worldToView;
+    const engine::Mat4& projection = toScreen->projection;
+    const Vec4 viewCorner = view * corner, viewAcross = view * across, viewUp = view * up;
+    const Vec4 clipCorner = projection * viewCorner, clipAcross = projection * viewAcross, clipUp = projection * viewUp;
     Vec2 low(INFINITY), high(-INFINITY);
-    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
-        const Vec3 point = object.TransformPoint({local.min + local.size * corner, 0});
-        const Vec3 seen = toScreen ? (*toScreen)(point) : point;
-        if (toScreen && seen.z <= near) return std::nullopt;
-        low = glm::min(low, Vec2(seen));
-        high = glm::max(high, Vec2(seen));
+    for (const auto& [x, y] : {std::pair{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}}) {
+        const float depth = viewCorner.z + viewAcross.z * x + viewUp.z * y;
+        const Vec4 clip = clipCorner + clipAcross * x + clipUp * y;
+        // As the camera's own mapping has it, a point in the camera's plane lands on the screen's corner.
+        if ((clip.w == 0 ? 0 : depth) <= near) return std::nullopt;
+        const Vec2 seen =
+            clip.w == 0 ? Vec2() : toScreen->pixels.min + (Vec2(clip) / clip.w * 0.5f + 0.5f) * toScreen->pixels.size;
+        low = glm::min(low, seen);
+        high = glm::max(high, seen);
     }
     return Rect::FromCorners(low, high);
 }

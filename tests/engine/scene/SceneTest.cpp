@@ -62,6 +62,24 @@ TEST_F(Scene, ReparentingKeepsTheWorldPoseEvenUnderAMirror) {
     }
 }
 
+// What moves every frame is read before its matrix is made again, and must read as that matrix will, to the bit.
+TEST_F(Scene, APositionReadBeforeItsMatrixIsThatOfTheMatrix) {
+    auto& parent = app.Spawn(
+        "{position: [1.1, 2.3, -3.7], rotation: [10, 77, 3], scale: [1.3, -0.7, 2.9], children: [{name: Moved}, "
+        "{name: Turned, rotation: [5, 6, 7], scale: 1.7}]}");
+    for (const Vec3& place : {Vec3(0.1f, 0.2f, 0.3f), Vec3(-7.77f, 3.14159f, 1e-3f)}) {
+        for (const char* name : {"Moved", "Turned"}) {
+            SceneObject& child = *parent.Find(name);
+            child.SetLocalPosition(place);
+            const Vec3 read = child.Position();
+            EXPECT_EQ(read, Vec3(child.LocalToWorld()[3])) << name;
+        }
+        parent.SetLocalPosition(place);
+        const Vec3 read = parent.Position();
+        EXPECT_EQ(read, Vec3(parent.LocalToWorld()[3]));
+    }
+}
+
 TEST_F(Scene, DestroyWaitsForTheEndOfTheFrameAndDestroyNowDoesNot) {
     Ref<SceneObject> later = app.Spawn("{name: Later, children: [{name: Child, Probe: }]}");
     const Ref<Probe> probe = later->GetComponentInChildren<Probe>();
@@ -138,6 +156,8 @@ TEST_F(Scene, ASearchByTypeFindsWhatACastWouldFind) {
         expectLikeACast(std::type_identity<UiComponent>());
         expectLikeACast(std::type_identity<Graphic>());
         expectLikeACast(std::type_identity<Canvas>());
+        expectLikeACast(std::type_identity<RectTransform>());
+        expectLikeACast(std::type_identity<Label>());
     }
 }
 

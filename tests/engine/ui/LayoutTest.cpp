@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/RegisterEngine.h"
+#include "engine/scene/Objects.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/layout/Layout.h"
 #include "support/TestApp.h"
@@ -51,6 +52,30 @@ TEST_F(UiLayout, AuthoredRectanglesAreRightAtOnceEvenWhenInactive) {
         EXPECT_TRUE(Covers(RectOf("R"), expected)) << fields;
         DestroyNow(canvas);
     }
+}
+
+// The outermost canvas is kept from one ask to the next, so it must follow every change of the parents and of the
+// canvases above.
+TEST_F(UiLayout, TheOutermostCanvasFollowsTheHierarchy) {
+    const Canvas& outer =
+        *OnCanvas("{name: Inner, Canvas: , children: [{name: Leaf, Canvas: }]}").GetComponent<Canvas>();
+    SceneObject& inner = *FindObject("Inner");
+    const Canvas& leaf = *FindObject("Leaf")->GetComponent<Canvas>();
+    EXPECT_EQ(&leaf.RootCanvas(), &outer);
+
+    inner.SetParent(nullptr);
+    EXPECT_EQ(&leaf.RootCanvas(), inner.GetComponent<Canvas>().Get());
+    SceneObject& holder = CreateObject("Holder");
+    inner.SetParent(holder);
+    EXPECT_EQ(&leaf.RootCanvas(), inner.GetComponent<Canvas>().Get());
+    Canvas& added = holder.AddComponent<Canvas>();
+    EXPECT_EQ(&leaf.RootCanvas(), &added);
+    added.SetEnabled(false);
+    EXPECT_EQ(&leaf.RootCanvas(), &added) << "a disabled canvas still holds those inside";
+    DestroyComponentNow(added);
+    EXPECT_EQ(&leaf.RootCanvas(), inner.GetComponent<Canvas>().Get());
+    DestroyComponentNow(inner.GetComponent<Canvas>());
+    EXPECT_TRUE(leaf.IsRootCanvas());
 }
 
 TEST_F(UiLayout, TheReferenceSizeFitsEveryScreenAndCornersStayInTheirs) {
