@@ -56,8 +56,7 @@ Mat4 Camera::Projection() const {
     return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, m_Near, m_Far);
 }
 
-Vec3 Camera::ScreenMapping::operator()(const Vec3& point) const {
-    const Vec4 inView = worldToView * Vec4(point, 1);
+Vec3 Camera::ScreenMapping::FromView(const Vec4& inView) const {
     const Vec4 clip = projection * inView;
     if (clip.w == 0) return {};
     return {pixels.min + (Vec2(clip) / clip.w * 0.5f + 0.5f) * pixels.size, inView.z};

@@ -49,7 +49,9 @@ public:
         Mat4 projection;
         Rect pixels;
 
-        Vec3 operator()(const Vec3& point) const;
+        Vec3 operator()(const Vec3& point) const { return FromView(worldToView * Vec4(point, 1)); }
+        /// The same for a point already in the camera's space.
+        Vec3 FromView(const Vec4& inView) const;
     };
 
     /// Screen points are pixels from the bottom left; z is the distance in front of the camera, negative behind it.

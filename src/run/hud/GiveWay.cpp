@@ -17,6 +17,7 @@ namespace sablewing::QXJ {
 
 using engine::Rect;
 using engine::Vec2;
+using engine::Vec3;
 using engine::Vec4;
 
 namespace {
@@ -121,19 +122,13 @@ std::optional<Rect> RectOnScreen(engine::Label& label, const engine::Camera::Scr
     }
 
     const engine::Mat4& view = toScreen->worldToView;
-    const engine::Mat4& projection = toScreen->projection;
     const Vec4 viewCorner = view * corner, viewAcross = view * across, viewUp = view * up;
-    const Vec4 clipCorner = projection * viewCorner, clipAcross = projection * viewAcross, clipUp = projection * viewUp;
     Vec2 low(INFINITY), high(-INFINITY);
     for (const auto& [x, y] : {std::pair{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}}) {
-        const float depth = viewCorner.z + viewAcross.z * x + viewUp.z * y;
-        const Vec4 clip = clipCorner + clipAcross * x + clipUp * y;
-        // As the camera's own mapping has it, a point in the camera's plane lands on the screen's corner.
-        if ((clip.w == 0 ? 0 : depth) <= near) return std::nullopt;
-        const Vec2 seen =
-            clip.w == 0 ? Vec2() : toScreen->pixels.min + (Vec2(clip) / clip.w * 0.5f + 0.5f) * toScreen->pixels.size;
-        low = glm::min(low, seen);
-        high = glm::max(high, seen);
+        const Vec3 seen = toScreen->FromView(viewCorner + viewAcross * x + viewUp * y);
+        if (seen.z <= near) return std::nullopt;
+        low = glm::min(low, Vec2(seen));
+        high = glm::max(high, Vec2(seen));
     }
     return Rect::FromCorners(low, high);
 }
