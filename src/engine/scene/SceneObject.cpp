@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 #include "engine/content/Node.h"
 #include "engine/scene/Layers.h"
+#include "engine/scene/ParentSpace.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -220,6 +222,52 @@ void SceneObject::RefreshPose() const {
     }
     m_PoseDirty = false;
     ++m_PoseStamp;
+}
+
+ParentSpace::ParentSpace(const SceneObject* parent) : m_Parent(parent) {
+    for (const SceneObject* above = parent; above; above = above->Parent().Get()) {
+        const Vec3& offset = above->LocalPosition();
+        // Taking away a positive zero changes no figure, not even a negative zero.
+        const bool moves = std::bit_cast<std::uint32_t>(offset.x) != 0 || std::bit_cast<std::uint32_t>(offset.y) != 0 ||
+                           std::bit_cast<std::uint32_t>(offset.z) != 0;
+        const bool turns = above->LocalRotation() != Quat{};
+        const bool scales = above->LocalScale() != ONE;
+        if (!moves && !turns && !scales) continue;
+        if (m_Count == m_Steps.size()) {
+            m_Deep = true;
+            return;
+        }
+        const Vec3& scale = above->LocalScale();
+        m_Steps[m_Count++] = {.offset = offset,
+                              .unturn = glm::conjugate(above->LocalRotation()),
+                              .scale = scale,
+                              .turns = turns,
+                              .scales = scales,
+                              .mirrors = !(scale.x >= 0 && scale.y >= 0 && scale.z >= 0)};
+    }
+}
+
+void ParentSpace::SetPose(SceneObject& child, const Vec3& position, const Quat& rotation) const {
+    if (m_Deep) {
+        child.SetPosition(position);
+        child.SetRotation(rotation);
+        return;
+    }
+    // From the root down, as `InverseTransformPoint` and `ToLocalRotation` take them.
+    Vec3 point = position;
+    Quat turn = rotation;
+    for (std::size_t at = m_Count; at-- > 0;) {
+        const Step& step = m_Steps[at];
+        point = point - step.offset;
+        if (step.turns) {
+            point = step.unturn * point;
+            turn = step.unturn * turn;
+        }
+        if (step.scales) point = SafeDivide(point, step.scale);
+        if (step.mirrors) turn = Mirrored(turn, step.scale);
+    }
+    child.SetLocalPosition(point);
+    child.SetLocalRotation(turn);
 }
 
 // Components

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "engine/scene/ParentSpace.h"
 #include "run/character/CharacterNeckController.h"
 #include "run/pet/PetNeckController.h"
 
@@ -109,10 +110,11 @@ void SmoothDamper::Carry(int begin, int end) {
     const Vec3 origin = Object().Position();
     const Quat turn = Object().Rotation();
     const Quat rotation = m_IsNeckVertical ? turn : turn * engine::FromEuler({-90, 0, 0});
+    engine::ParentSpace space;
     for (int i = begin; i < end; ++i) {
         engine::SceneObject& follower = *m_Followers[i];
-        follower.SetPosition(origin + turn * m_LocalPositions[i]);
-        follower.SetRotation(rotation);
+        if (!space.Holds(follower)) space = engine::ParentSpace(follower.Parent().Get());
+        space.SetPose(follower, origin + turn * m_LocalPositions[i], rotation);
     }
 }
 
@@ -130,8 +132,11 @@ void SmoothDamper::Drag(int begin, int end) {
     }
 
     Vec3 previous = m_Reverse ? origin + axes[1] * HANGING_POINT_HEIGHT : origin;
+    // Followers side by side mostly share a parent, whose space is then taken once.
+    engine::ParentSpace space;
     for (int i = begin; i < end; ++i) {
         engine::SceneObject& follower = *m_Followers[i];
+        if (!space.Holds(follower)) space = engine::ParentSpace(follower.Parent().Get());
         const Vec3 current = follower.Position();
         const Vec3 target = origin + axes * m_LocalPositions[i];
 
@@ -154,8 +159,7 @@ void SmoothDamper::Drag(int begin, int end) {
         const Vec3 position = part(0, velocity.x) + part(1, velocity.y) + part(2, velocity.z);
 
         const Vec3 up = engine::Normalized(m_Reverse ? previous - position : position - previous);
-        follower.SetPosition(position);
-        follower.SetRotation(engine::LookRotation(glm::cross(axes[0], up), up));
+        space.SetPose(follower, position, engine::LookRotation(glm::cross(axes[0], up), up));
         previous = position;
     }
 }

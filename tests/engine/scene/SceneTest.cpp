@@ -1,4 +1,7 @@
+#include <cstring>
+
 #include "Probe.h"
+#include "engine/scene/ParentSpace.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -78,6 +81,63 @@ TEST_F(Scene, APositionReadBeforeItsMatrixIsThatOfTheMatrix) {
         const Vec3 read = parent.Position();
         EXPECT_EQ(read, Vec3(parent.LocalToWorld()[3]));
     }
+}
+
+// Taken once for many children, a parent's space must set them to the very figures that setting each alone would.
+TEST_F(Scene, AParentSpaceSetsTheChildrensPosesToTheBit) {
+    const auto bits = [](const auto& value) {
+        std::array<std::uint32_t, sizeof(value) / 4> figures;
+        std::memcpy(figures.data(), &value, sizeof(value));
+        return figures;
+    };
+    struct Above {
+        Vec3 position;
+        Vec3 rotation;
+        Vec3 scale;
+    };
+    const std::vector<std::pair<const char*, std::vector<Above>>> chains{
+        {"still", {{Vec3(0), Vec3(0), ONE}, {Vec3(0), Vec3(0), ONE}}},
+        // Taking away a negative zero turns one into a positive zero, so no such parent may be left out.
+        {"negative zero", {{Vec3(-0.0f, 0, -0.0f), Vec3(0), ONE}}},
+        {"moved, turned and mirrored",
+         {{{1.1f, 2.3f, -3.7f}, {10, 77, 3}, ONE},
+          {Vec3(0), Vec3(0), {1.3f, -0.7f, 2.9f}},
+          {{0.5f, 0, 0}, Vec3(0), ONE}}},
+        {"deeper than it keeps", std::vector<Above>(9, {{0.3f, -1.7f, 0.2f}, {3, 20, -7}, {1.1f, 1, 0.9f}})},
+    };
+    const std::vector<std::pair<Vec3, Quat>> poses{
+        {{-0.0f, 0.5f, -0.0f}, FromEuler({30, 40, 50})},
+        {{7.77f, -3.14159f, 1e-3f}, LookRotation({1, 1, 0}, {0, 0.6f, 0.8f})}};
+    for (const auto& [name, aboves] : chains) {
+        SCOPED_TRACE(name);
+        SceneObject* parent = nullptr;
+        for (const Above& above : aboves) {
+            SceneObject& object = app.Spawn("{}");
+            if (parent) object.SetParent(*parent, Keep::LocalPose);
+            object.SetLocalPosition(above.position);
+            object.SetLocalEulerAngles(above.rotation);
+            object.SetLocalScale(above.scale);
+            parent = &object;
+        }
+        SceneObject& byItself = app.Spawn("{}");
+        SceneObject& inSpace = app.Spawn("{}");
+        byItself.SetParent(*parent, Keep::LocalPose);
+        inSpace.SetParent(*parent, Keep::LocalPose);
+        const ParentSpace space(parent);
+        ASSERT_TRUE(space.Holds(inSpace));
+        EXPECT_FALSE(space.Holds(*parent));
+        for (const auto& [position, rotation] : poses) {
+            byItself.SetPosition(position);
+            byItself.SetRotation(rotation);
+            space.SetPose(inSpace, position, rotation);
+            EXPECT_EQ(bits(inSpace.LocalPosition()), bits(byItself.LocalPosition()));
+            EXPECT_EQ(bits(inSpace.LocalRotation()), bits(byItself.LocalRotation()));
+        }
+    }
+    SceneObject& root = app.Spawn("{}");
+    ParentSpace().SetPose(root, {1, -0.0f, 2}, FromEuler({0, 90, 0}));
+    EXPECT_EQ(bits(root.LocalPosition()), bits(Vec3(1, -0.0f, 2)));
+    EXPECT_EQ(bits(root.LocalRotation()), bits(FromEuler({0, 90, 0})));
 }
 
 TEST_F(Scene, DestroyWaitsForTheEndOfTheFrameAndDestroyNowDoesNot) {

@@ -233,5 +233,53 @@ children:
     EXPECT_NEAR(glm::distance(link.Position(), Vec3(1, 1, 0)), 0, 1e-3);
 }
 
+// Followers under parents of their own, each moved, turned or scaled, go where followers under none go.
+TEST(SmoothDamper, FollowersTakeTheSameWorldPosesWhateverTheirParents) {
+    for (const char* optimized : {"false", "true"}) {
+        SCOPED_TRACE(optimized);
+        support::TestApp app(RegisterShipped);
+        const std::string chain = fmt::format(
+            "m_AutoInitialize: true, m_AutoUpdate: true, m_UseNeckControllerInstance: false, m_IsOptimized: {}, "
+            "m_XDamping: {{m_UseDamping: true, m_DampingFactor: 0.1, m_MultiplierDampingFactor: 0.5}}, "
+            "m_ZDamping: {{m_UseDamping: true, m_DampingFactor: 0.05}}",
+            optimized);
+        auto& scene = app.Spawn(fmt::format(R"(
+children:
+  - {{name: Plain, SmoothDamper: {{{0}, m_Followers: [/PlainLinks/*]}}}}
+  - {{name: PlainLinks, children: [{{name: Link, position: [0, 1, 0], repeat: {{count: 5, step: [0, 1, 0]}}}}]}}
+  - {{name: Parented, SmoothDamper: {{{0}, m_Followers: [/Links/*]}}}}
+  - {{name: Links, children: [{{name: Link, position: [0, 1, 0], repeat: {{count: 5, step: [0, 1, 0]}}}}]}}
+  - {{name: A, position: [2, 0, 1], rotation: [0, 90, 0]}}
+  - {{name: B, position: [-1, 3, 0], rotation: [20, 0, 10], scale: [1.5, -2, 0.5]}}
+)",
+                                            chain));
+        SmoothDamper& plain = *scene.Find("Plain")->GetComponent<SmoothDamper>();
+        SmoothDamper& parented = *scene.Find("Parented")->GetComponent<SmoothDamper>();
+        // Two side by side under one parent, then a parent each, then none.
+        const std::array<const char*, 5> parents{"A", "A", "B", "A", ""};
+        for (std::size_t i = 0; i < parents.size(); ++i) {
+            if (*parents[i]) parented.m_Followers[i]->SetParent(scene.Find(parents[i]), engine::Keep::WorldPose);
+        }
+        parented.Fill(parented.m_Followers);
+        for (int frame = 0; frame < 30; ++frame) {
+            const Vec3 place(std::sin(static_cast<float>(frame) * 0.3f), 0, 0.1f * static_cast<float>(frame));
+            const engine::Quat turn = engine::FromEuler({0, 3.0f * static_cast<float>(frame), 0});
+            for (SmoothDamper* chain : {&plain, &parented}) {
+                chain->Object().SetPosition(place);
+                chain->Object().SetRotation(turn);
+            }
+            app.Step();
+        }
+        for (std::size_t i = 0; i < parents.size(); ++i) {
+            SCOPED_TRACE(i);
+            const engine::SceneObject& alone = *plain.m_Followers[i];
+            const engine::SceneObject& under = *parented.m_Followers[i];
+            EXPECT_LT(glm::distance(under.Position(), alone.Position()), 1e-4f);
+            EXPECT_LT(glm::distance(under.Up(), alone.Up()), 1e-4f);
+            EXPECT_GT(glm::distance(alone.Position(), Vec3(0, static_cast<float>(i + 1), 0)), 0.5f);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace sablewing::QXJ
