@@ -72,6 +72,7 @@ void SmoothDamper::Measure(std::size_t first) {
     const Vec3 axis = m_IsNeckVertical ? engine::UP : engine::FORWARD;
     m_LocalPositions.resize(m_Followers.size());
     m_Velocities.resize(m_Followers.size());
+    m_Places.resize(m_Followers.size());
     for (std::size_t i = first; i < m_Followers.size(); ++i) {
         m_LocalPositions[i] = (m_Followers[i]->Position() - root) * axis;
         m_Velocities[i] = RingVelocity{};
@@ -132,35 +133,46 @@ void SmoothDamper::Drag(int begin, int end) {
     }
 
     Vec3 previous = m_Reverse ? origin + axes[1] * HANGING_POINT_HEIGHT : origin;
-    // Followers side by side mostly share a parent, whose space is then taken once.
-    engine::ParentSpace space;
-    for (int i = begin; i < end; ++i) {
-        engine::SceneObject& follower = *m_Followers[i];
-        if (!space.Holds(follower)) space = engine::ParentSpace(follower.Parent().Get());
-        const Vec3 current = follower.Position();
-        const Vec3 target = origin + axes * m_LocalPositions[i];
+    for (int run = begin; run < end;) {
+        // Followers side by side mostly share a parent. Setting one of them moves none of the others, so all of them
+        // are smoothed before any is set, which lets the processor overlap the rings' work, and the parent's space is
+        // taken once.
+        const engine::SceneObject* parent = m_Followers[run]->Parent().Get();
+        int next = run;
+        for (; next < end; ++next) {
+            const engine::SceneObject& follower = *m_Followers[next];
+            if (follower.Parent().Get() != parent) break;
+            const Vec3 current = follower.Position();
+            const Vec3 target = origin + axes * m_LocalPositions[next];
 
-        // Each part of the place, along one of the root's axes, is smoothed on its own with a world-space velocity,
-        // so a follower keeps its momentum while the root turns.
-        const auto part = [&](int axis, Vec3& speed) __attribute__((always_inline)) {
-            const Damping& damping = *dampings[axis];
-            const Vec3& along = axes[axis];
-            const Vec3 goal = along * glm::dot(target, along);
-            Vec3 smoothed = along * glm::dot(current, along);
-            if (uniform[axis]) {
-                smoothed = (*uniform[axis])(smoothed, goal, speed);
-            } else if (delta > 0) {
-                const float time = damping.m_DampingFactor * (damping.m_MultiplierDampingFactor * (i - begin) + 1);
-                smoothed = engine::SmoothDampStep(time, delta)(smoothed, goal, speed);
-            }
-            return damping.DampingEnabled() ? smoothed : goal;
-        };
-        RingVelocity& velocity = m_Velocities[i];
-        const Vec3 position = part(0, velocity.x) + part(1, velocity.y) + part(2, velocity.z);
+            // Each part of the place, along one of the root's axes, is smoothed on its own with a world-space
+            // velocity, so a follower keeps its momentum while the root turns.
+            const auto part = [&](int axis, Vec3& speed) __attribute__((always_inline)) {
+                const Damping& damping = *dampings[axis];
+                const Vec3& along = axes[axis];
+                const Vec3 goal = along * glm::dot(target, along);
+                Vec3 smoothed = along * glm::dot(current, along);
+                if (uniform[axis]) {
+                    smoothed = (*uniform[axis])(smoothed, goal, speed);
+                } else if (delta > 0) {
+                    const float time =
+                        damping.m_DampingFactor * (damping.m_MultiplierDampingFactor * (next - begin) + 1);
+                    smoothed = engine::SmoothDampStep(time, delta)(smoothed, goal, speed);
+                }
+                return damping.DampingEnabled() ? smoothed : goal;
+            };
+            RingVelocity& velocity = m_Velocities[next];
+            m_Places[next] = part(0, velocity.x) + part(1, velocity.y) + part(2, velocity.z);
+        }
 
-        const Vec3 up = engine::Normalized(m_Reverse ? previous - position : position - previous);
-        space.SetPose(follower, position, engine::LookRotation(glm::cross(axes[0], up), up));
-        previous = position;
+        const engine::ParentSpace space(parent);
+        for (int i = run; i < next; ++i) {
+            const Vec3& position = m_Places[i];
+            const Vec3 up = engine::Normalized(m_Reverse ? previous - position : position - previous);
+            space.SetPose(*m_Followers[i], position, engine::LookRotation(glm::cross(axes[0], up), up));
+            previous = position;
+        }
+        run = next;
     }
 }
 

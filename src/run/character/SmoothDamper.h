@@ -72,6 +72,7 @@ private:
 
     std::vector<engine::Vec3> m_LocalPositions;  ///< Where each follower rests, from the root.
     std::vector<RingVelocity> m_Velocities;
+    std::vector<engine::Vec3> m_Places;  ///< Where this update puts each follower.
 };
 
 ENGINE_ENUM(SmoothDamper::UpdateType, EveryFrame, FixedStep, AfterFrame)
