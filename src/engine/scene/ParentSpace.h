@@ -27,9 +27,9 @@ private:
         Vec3 offset;
         Quat unturn;  ///< The inverse of its turn.
         Vec3 scale;
-        bool turns;
-        bool scales;
-        bool mirrors;
+        bool turns = false;
+        bool scales = false;
+        bool mirrors = false;
     };
 
     const SceneObject* m_Parent = nullptr;
