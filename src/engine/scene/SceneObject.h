@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -90,6 +91,15 @@ public:
 
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
+
+    /// Notes that something a UI layout reads has changed on this object: its switch, children, components or their
+    /// fields. It is noted on every ancestor too, so a canvas learns of any change under it.
+    void MarkLayoutStale() {
+        for (SceneObject* object = this; object; object = object->m_Parent) object->m_LayoutStale = true;
+    }
+    /// Whether anything was marked here since it was last taken; a new object starts marked.
+    bool IsLayoutStale() const { return m_LayoutStale; }
+    bool TakeLayoutStale() { return std::exchange(m_LayoutStale, false); }
     void SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
 
     // Pose. Names without "Local" are in world space.
@@ -244,6 +254,7 @@ private:
     bool m_IsTemplate;
     bool m_IsKept = false;
     bool m_IsBeingDestroyed = false;
+    bool m_LayoutStale = true;
     int m_Layer = 0;
     Vec3 m_LocalPosition;
     Quat m_LocalRotation;

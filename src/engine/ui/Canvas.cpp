@@ -59,6 +59,7 @@ void Canvas::FitScreen() {
 }
 
 void Canvas::HandleEnable() {
+    Object().MarkLayoutStale();
     FitScreen();
     System<Canvases>().Add(*this);
 }
@@ -85,7 +86,11 @@ void Canvases::FitScreen() {
 void Canvases::LayOut() {
     FitScreen();
     for (Canvas* canvas : m_Enabled) {
-        if (canvas->IsRootCanvas()) UpdateLayout(canvas->Object());
+        SceneObject& object = canvas->Object();
+        if (!object.IsLayoutStale() || !canvas->IsRootCanvas()) continue;
+        // Taken before the pass, so that what the pass itself changes brings it back next frame, until it settles.
+        object.TakeLayoutStale();
+        UpdateLayout(object);
     }
 }
 
