@@ -70,11 +70,23 @@ void Canvas::HandleDisable() {
 
 std::vector<Canvas*> Canvases::InDrawOrder() const {
     std::vector<Canvas*> drawn;
+    InDrawOrder(drawn);
+    return drawn;
+}
+
+void Canvases::InDrawOrder(std::vector<Canvas*>& drawn, std::optional<CanvasMode> mode) const {
+    drawn.clear();
     for (Canvas* canvas : m_Enabled) {
+        if (mode && canvas->Mode() != *mode) continue;
         if (canvas->IsRootCanvas() || (canvas->HasSortOrder() && !IsHiddenFromAbove(*canvas))) drawn.push_back(canvas);
     }
-    std::ranges::stable_sort(drawn, {}, &Canvas::SortOrder);
-    return drawn;
+    // Stable, with no buffer to allocate: there are few, and most share an order.
+    for (std::size_t i = 1; i < drawn.size(); ++i) {
+        Canvas* const canvas = drawn[i];
+        std::size_t at = i;
+        for (; at > 0 && drawn[at - 1]->SortOrder() > canvas->SortOrder(); --at) drawn[at] = drawn[at - 1];
+        drawn[at] = canvas;
+    }
 }
 
 void Canvases::FitScreen() {

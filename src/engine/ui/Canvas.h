@@ -54,6 +54,8 @@ public:
 
     /// Those that are drawn by themselves and not hidden by one around them, back to front.
     std::vector<Canvas*> InDrawOrder() const;
+    /// The same into `drawn`, which keeps its memory for the next call, and only those of one mode if it is given.
+    void InDrawOrder(std::vector<Canvas*>& drawn, std::optional<CanvasMode> mode = std::nullopt) const;
 
     void FitScreen();
     void LayOut();

@@ -34,9 +34,16 @@ void CollectHits(SceneObject& object, const UiNode& node, const Vec2& point, std
 }
 
 bool LetsPressesThrough(const SceneObject& object) {
-    return std::ranges::any_of(object.GetComponentsInParent<CanvasGroup>(), [](const Ref<CanvasGroup>& group) {
-        return group->Enabled() && !group->BlocksRaycasts();
-    });
+    // A search by type over every parent, counted as `GetComponentsInParent` counts, without its vector.
+    bool through = false;
+    for (const SceneObject* above = &object; above; above = above->Parent().Get()) {
+        for (Component* component : above->Components()) {
+            ++detail::g_ComponentsLookedAt;
+            const auto* group = detail::ComponentAs<CanvasGroup>(*component);
+            through |= group && group->Enabled() && !group->BlocksRaycasts();
+        }
+    }
+    return through;
 }
 
 std::vector<Ref<PointerHandler>> HandlersOn(const SceneObject& object, PointerEventType type) {
@@ -74,8 +81,10 @@ EventSystem* EventSystem::Current() {
 
 std::vector<Ref<SceneObject>> EventSystem::RaycastAll(const Vec2& point) const {
     std::vector<Ref<SceneObject>> hits;
-    for (const Canvas* canvas : System<Canvases>().InDrawOrder()) {
-        if (canvas->Mode() == CanvasMode::World || LetsPressesThrough(canvas->Object())) continue;
+    // Canvases in the world take no presses.
+    System<Canvases>().InDrawOrder(m_Canvases, CanvasMode::Overlay);
+    for (const Canvas* canvas : m_Canvases) {
+        if (LetsPressesThrough(canvas->Object())) continue;
         CollectHits(canvas->Object(), UiNode(canvas->Object()), point, hits);
     }
     std::ranges::reverse(hits);
