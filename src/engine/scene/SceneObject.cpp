@@ -87,7 +87,7 @@ void SceneObject::SetSiblingIndex(int index) {
     siblings.erase(before);
     const int to = Clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + to, this);
-    if (to != from) MarkLayoutStale();
+    if (to != from) MarkUiChanged();
 }
 
 // Pose

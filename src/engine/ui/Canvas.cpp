@@ -59,7 +59,7 @@ void Canvas::FitScreen() {
 }
 
 void Canvas::HandleEnable() {
-    Object().MarkLayoutStale();
+    Object().MarkUiChanged();
     FitScreen();
     System<Canvases>().Add(*this);
 }
@@ -99,9 +99,9 @@ void Canvases::LayOut() {
     FitScreen();
     for (Canvas* canvas : m_Enabled) {
         SceneObject& object = canvas->Object();
-        if (!object.IsLayoutStale() || !canvas->IsRootCanvas()) continue;
+        if (!object.HasUiChanged(UiPass::Layout) || !canvas->IsRootCanvas()) continue;
         // Taken before the pass, so that what the pass itself changes brings it back next frame, until it settles.
-        object.TakeLayoutStale();
+        object.TakeUiChange(UiPass::Layout);
         UpdateLayout(object);
     }
 }
@@ -110,6 +110,11 @@ void CanvasGroup::Describe(TypeInfo<CanvasGroup>& type) {
     type.Field("alpha", &CanvasGroup::m_Alpha);
     type.Field("interactable", &CanvasGroup::m_Interactable);
     type.Field("blocksRaycasts", &CanvasGroup::m_BlocksRaycasts);
+}
+
+void CanvasGroup::SetBlocksRaycasts(bool blocks) {
+    if (blocks != m_BlocksRaycasts) Object().MarkUiChanged();
+    m_BlocksRaycasts = blocks;
 }
 
 void Mask::Describe(TypeInfo<Mask>& type) {

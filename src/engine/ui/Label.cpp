@@ -85,7 +85,7 @@ void Label::SetRichText(bool rich) {
 void Label::Retypeset() {
     m_Typeset.reset();
     // A fitted rectangle takes the text's size.
-    if (m_Fit != Fit::None) Object().MarkLayoutStale();
+    if (m_Fit != Fit::None) Object().MarkUiChanged();
 }
 
 Vec2 Label::Limits() const {

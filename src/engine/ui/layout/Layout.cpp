@@ -45,7 +45,7 @@ void LayoutGroup::Describe(TypeInfo<LayoutGroup>& type) {
 void LayoutGroup::HandleEnable() {
     // Places the children afresh, even where an ancestor above the canvas was switched on.
     m_Arranged.clear();
-    Object().MarkLayoutStale();
+    Object().MarkUiChanged();
 }
 
 void LayoutGroup::SizeChildren() {
