@@ -83,8 +83,13 @@ int SceneObject::SiblingIndex() const {
 
 void SceneObject::SetSiblingIndex(int index) {
     auto& siblings = Siblings();
-    if (std::erase(siblings, this) == 0) return;
-    siblings.insert(siblings.begin() + Clamp(index, 0, static_cast<int>(siblings.size())), this);
+    const auto before = std::ranges::find(siblings, this);
+    if (before == siblings.end()) return;
+    const auto from = before - siblings.begin();
+    siblings.erase(before);
+    const int to = Clamp(index, 0, static_cast<int>(siblings.size()));
+    siblings.insert(siblings.begin() + to, this);
+    if (to != from) MarkUiChanged();
 }
 
 // Pose

@@ -44,6 +44,8 @@ inline std::uint64_t HierarchyChanges() {
 /// Whether a search looks at inactive objects too.
 enum class Search { ActiveOnly, IncludeInactive };
 enum class Space { Self, World };
+/// The passes over a canvas that keep what they found until something under it changes.
+enum class UiPass : std::uint8_t { Layout, Hits };
 /// Which pose an object keeps when it changes parent.
 enum class Keep { WorldPose, LocalPose };
 
@@ -90,6 +92,19 @@ public:
 
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
+
+    /// Notes that something the UI reads has changed on this object: its switch, children, components or their
+    /// fields, but not its pose. It is noted on every ancestor too, so a canvas learns of any change under it.
+    void MarkUiChanged() {
+        for (SceneObject* object = this; object; object = object->m_Parent) object->m_UiChanges = ALL_UI_PASSES;
+    }
+    /// Whether anything was marked here since that pass last took the mark; a new object starts marked.
+    bool HasUiChanged(UiPass pass) const { return (m_UiChanges & Bit(pass)) != 0; }
+    bool TakeUiChange(UiPass pass) {
+        const bool changed = HasUiChanged(pass);
+        m_UiChanges = static_cast<std::uint8_t>(m_UiChanges & ~Bit(pass));
+        return changed;
+    }
     void SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
 
     // Pose. Names without "Local" are in world space.
@@ -211,6 +226,8 @@ private:
     void SetWorldPose(const Vec3& position, const Quat& rotation, const Vec3& scale);
     /// The local rotation that a child needs to have this world rotation.
     Quat ToLocalRotation(const Quat& world) const;
+    static constexpr std::uint8_t ALL_UI_PASSES = 0b11;
+    static constexpr std::uint8_t Bit(UiPass pass) { return static_cast<std::uint8_t>(1u << static_cast<int>(pass)); }
     static constexpr std::size_t CHAIN = 16;
     /// This object and those above it, up to `CHAIN` of them; `above` is the next one up beyond those, if any.
     std::size_t ChainDown(std::array<const SceneObject*, CHAIN>& chain, const SceneObject*& above) const;
@@ -244,6 +261,7 @@ private:
     bool m_IsTemplate;
     bool m_IsKept = false;
     bool m_IsBeingDestroyed = false;
+    std::uint8_t m_UiChanges = ALL_UI_PASSES;
     int m_Layer = 0;
     Vec3 m_LocalPosition;
     Quat m_LocalRotation;

@@ -26,6 +26,7 @@ SceneObject& World::MakeObject(std::string name, SceneObject* parent, bool isTem
     object->m_Parent = parent;
     ++detail::g_HierarchyChanges;
     (parent ? parent->m_Children : Roots(isTemplate)).push_back(object);
+    object->MarkUiChanged();
     if (!isTemplate) ++m_ObjectCount;
     return *object;
 }
@@ -47,6 +48,7 @@ Component& World::MakeComponent(SceneObject& object, const Type& type) {
     component->m_ComponentId = ++m_LastInstanceId;
     object.m_Components.push_back(component);
     ++detail::g_HierarchyChanges;
+    object.MarkUiChanged();
     if (!object.m_IsTemplate) {
         if (type.Id() >= m_ByType.size()) m_ByType.resize(type.Id() + 1);
         component->m_IndexInType = static_cast<std::uint32_t>(m_ByType[type.Id()].size());
@@ -101,6 +103,7 @@ SceneObject& World::CopyWhole(const SceneObject& source, const Placement& placem
         object.m_Parent = parent;
         ++detail::g_HierarchyChanges;
         parent->m_Children.push_back(&object);
+        object.MarkUiChanged();
     }
 
     copy.remapper.Seal();
@@ -161,10 +164,12 @@ void World::ChangeScene(const SceneObject& scene) {
 void World::SetActive(SceneObject& object, bool active) {
     if (object.m_ActiveSelf == active) return;
     object.m_ActiveSelf = active;
+    object.MarkUiChanged();
     UpdateActivity(object);
 }
 
 void World::SetEnabled(Component& component, bool enabled) {
+    if (component.m_EnabledSelf != enabled) component.Object().MarkUiChanged();
     component.m_EnabledSelf = enabled;
     if (enabled) {
         SwitchOn(component);
@@ -184,10 +189,12 @@ void World::SetParent(SceneObject& object, SceneObject* parent, Keep keep) {
     const Quat rotation = object.Rotation();
     const Vec3 scale = object.LossyScale();
 
+    if (object.m_Parent) object.m_Parent->MarkUiChanged();
     std::erase(object.Siblings(), &object);
     object.m_Parent = parent;
     ++detail::g_HierarchyChanges;
     object.Siblings().push_back(&object);
+    object.MarkUiChanged();
     object.InvalidatePose();
     if (keep == Keep::WorldPose) object.SetWorldPose(position, rotation, scale);
 

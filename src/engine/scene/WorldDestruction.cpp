@@ -52,6 +52,7 @@ void World::DestroyNow(SceneObject& object) {
     }
     for (SceneObject* gone : dying) {
         if (!gone->IsAlive()) continue;
+        if (gone->m_Parent) gone->m_Parent->MarkUiChanged();
         std::erase(gone->Siblings(), gone);
         Bury(*gone);
     }
@@ -63,6 +64,7 @@ void World::DestroyNow(Component& component) {
     if (!component.IsAlive()) return;
     std::erase(component.Object().m_Components, &component);
     ++detail::g_HierarchyChanges;
+    component.Object().MarkUiChanged();
     Bury(component);
 }
 

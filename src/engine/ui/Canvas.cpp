@@ -59,6 +59,7 @@ void Canvas::FitScreen() {
 }
 
 void Canvas::HandleEnable() {
+    Object().MarkUiChanged();
     FitScreen();
     System<Canvases>().Add(*this);
 }
@@ -69,11 +70,23 @@ void Canvas::HandleDisable() {
 
 std::vector<Canvas*> Canvases::InDrawOrder() const {
     std::vector<Canvas*> drawn;
+    InDrawOrder(drawn);
+    return drawn;
+}
+
+void Canvases::InDrawOrder(std::vector<Canvas*>& drawn, std::optional<CanvasMode> mode) const {
+    drawn.clear();
     for (Canvas* canvas : m_Enabled) {
+        if (mode && canvas->Mode() != *mode) continue;
         if (canvas->IsRootCanvas() || (canvas->HasSortOrder() && !IsHiddenFromAbove(*canvas))) drawn.push_back(canvas);
     }
-    std::ranges::stable_sort(drawn, {}, &Canvas::SortOrder);
-    return drawn;
+    // Stable, with no buffer to allocate: there are few, and most share an order.
+    for (std::size_t i = 1; i < drawn.size(); ++i) {
+        Canvas* const canvas = drawn[i];
+        std::size_t at = i;
+        for (; at > 0 && drawn[at - 1]->SortOrder() > canvas->SortOrder(); --at) drawn[at] = drawn[at - 1];
+        drawn[at] = canvas;
+    }
 }
 
 void Canvases::FitScreen() {
@@ -85,7 +98,11 @@ void Canvases::FitScreen() {
 void Canvases::LayOut() {
     FitScreen();
     for (Canvas* canvas : m_Enabled) {
-        if (canvas->IsRootCanvas()) UpdateLayout(canvas->Object());
+        SceneObject& object = canvas->Object();
+        if (!object.HasUiChanged(UiPass::Layout) || !canvas->IsRootCanvas()) continue;
+        // Taken before the pass, so that what the pass itself changes brings it back next frame, until it settles.
+        object.TakeUiChange(UiPass::Layout);
+        UpdateLayout(object);
     }
 }
 
@@ -93,6 +110,11 @@ void CanvasGroup::Describe(TypeInfo<CanvasGroup>& type) {
     type.Field("alpha", &CanvasGroup::m_Alpha);
     type.Field("interactable", &CanvasGroup::m_Interactable);
     type.Field("blocksRaycasts", &CanvasGroup::m_BlocksRaycasts);
+}
+
+void CanvasGroup::SetBlocksRaycasts(bool blocks) {
+    if (blocks != m_BlocksRaycasts) Object().MarkUiChanged();
+    m_BlocksRaycasts = blocks;
 }
 
 void Mask::Describe(TypeInfo<Mask>& type) {

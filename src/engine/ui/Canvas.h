@@ -10,6 +10,15 @@ enum class CanvasMode {
 };
 ENGINE_ENUM(CanvasMode, Overlay, World)
 
+/// Something on a canvas that can catch a press or clip the presses under it.
+struct PressTarget {
+    SceneObject* object;
+    const RectTransform* rect;  ///< Null catches nothing.
+    bool catches;
+    bool clips;
+    std::uint32_t end;  ///< Past the targets under it.
+};
+
 /// Draws the graphics on and under its object, parents first. Disabled, it hides them and they take no presses, while
 /// the objects stay active. A canvas inside another is an ordinary rectangle, drawn in its turn unless it has a
 /// `sortOrder` of its own.
@@ -35,6 +44,9 @@ public:
     /// Makes a root overlay canvas cover the screen. This happens by itself.
     void FitScreen();
 
+    /// Those on and under it that presses go to, in drawing order, as the event system found them last.
+    std::vector<PressTarget>& PressTargets() const { return m_PressTargets; }
+
 private:
     void HandleEnable() override;
     void HandleDisable() override;
@@ -44,6 +56,7 @@ private:
     Vec2 m_ReferenceSize{1080, 1920};
     mutable const Canvas* m_Root = nullptr;
     mutable std::uint64_t m_RootFoundAt = 0;  ///< `HierarchyChanges` when `m_Root` was found.
+    mutable std::vector<PressTarget> m_PressTargets;
 };
 
 /// The enabled canvases, and the passes over them.
@@ -54,6 +67,8 @@ public:
 
     /// Those that are drawn by themselves and not hidden by one around them, back to front.
     std::vector<Canvas*> InDrawOrder() const;
+    /// The same into `drawn`, which keeps its memory for the next call, and only those of one mode if it is given.
+    void InDrawOrder(std::vector<Canvas*>& drawn, std::optional<CanvasMode> mode = std::nullopt) const;
 
     void FitScreen();
     void LayOut();
@@ -77,7 +92,7 @@ public:
     void SetInteractable(bool interactable) { m_Interactable = interactable; }
     /// Off, presses pass through.
     bool BlocksRaycasts() const { return m_BlocksRaycasts; }
-    void SetBlocksRaycasts(bool blocks) { m_BlocksRaycasts = blocks; }
+    void SetBlocksRaycasts(bool blocks);
 
 private:
     float m_Alpha = 1;

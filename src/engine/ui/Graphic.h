@@ -20,7 +20,7 @@ public:
 
     /// Whether it catches presses. Off by default: a control catches those on its own rectangle anyway.
     bool RaycastTarget() const { return m_RaycastTarget; }
-    void SetRaycastTarget(bool catches) { m_RaycastTarget = catches; }
+    void SetRaycastTarget(bool catches);
 
     /// Called before layouts look at the rectangle.
     virtual void FitRect() {}

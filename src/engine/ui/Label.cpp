@@ -67,17 +67,25 @@ void Label::Describe(TypeInfo<Label>& type) {
 void Label::SetText(std::string text) {
     if (text == m_Text) return;
     m_Text = std::move(text);
-    m_Typeset.reset();
+    Retypeset();
 }
 
 void Label::SetFontSize(float size) {
+    if (size == m_FontSize) return;
     m_FontSize = size;
-    m_Typeset.reset();
+    Retypeset();
 }
 
 void Label::SetRichText(bool rich) {
+    if (rich == m_RichText) return;
     m_RichText = rich;
+    Retypeset();
+}
+
+void Label::Retypeset() {
     m_Typeset.reset();
+    // A fitted rectangle takes the text's size.
+    if (m_Fit != Fit::None) Object().MarkUiChanged();
 }
 
 Vec2 Label::Limits() const {

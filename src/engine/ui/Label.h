@@ -47,6 +47,7 @@ public:
 private:
     struct Typeset;
 
+    void Retypeset();
     Vec2 Limits() const;
     Typeset& Laid();
     void PlaceGlyphs(Typeset& typeset) const;

@@ -45,6 +45,7 @@ void RectTransform::ApplyAuthored() {
         }
     }
     if (position != AnchoredPosition()) SetAnchoredPosition(position);
+    Object().MarkUiChanged();
     Refresh();
 }
 
@@ -68,17 +69,20 @@ void RectTransform::Pin() {
 
 void RectTransform::SetAnchors(const Vec2& min, const Vec2& max) {
     Pin();
+    if (min != m_Anchors->min || max != m_Anchors->max) Object().MarkUiChanged();
     m_Anchors = {min, max};
     Refresh();
 }
 
 void RectTransform::SetPivot(const Vec2& pivot) {
+    if (pivot != Pivot()) Object().MarkUiChanged();
     m_Pivot = pivot;
     Refresh();
 }
 
 void RectTransform::SetSizeDelta(const Vec2& sizeDelta) {
     Pin();
+    if (sizeDelta != m_SizeDelta) Object().MarkUiChanged();
     m_SizeDelta = sizeDelta;
     Refresh();
 }
@@ -92,6 +96,7 @@ void RectTransform::SetFixedSize(int axis, float size) {
     if (!m_Anchors->Stretches(axis) && m_SizeDelta[axis] == size) return;
     m_Anchors->min[axis] = m_Anchors->max[axis] = Lerp(m_Anchors->min[axis], m_Anchors->max[axis], Pivot()[axis]);
     m_SizeDelta[axis] = size;
+    Object().MarkUiChanged();
     Refresh();
 }
 
@@ -139,18 +144,21 @@ void RectTransform::Follow(const Rect& parent) {
         const Vec2 position = AnchoredPosition();
         m_Place.origin = origin;
         SetAnchoredPosition(position);
+        Object().MarkUiChanged();
     }
 
     const Anchors anchors = GetAnchors();
     const Vec2 size = (anchors.max - anchors.min) * parent.size + m_SizeDelta;
     if (const Rect rect{-size * Pivot(), size}; rect != m_Rect) {
         m_Rect = rect;
+        Object().MarkUiChanged();
         PassDown(Object(), m_Rect);
     }
 }
 
 void RectTransform::HandleParentChanged(Keep keep) {
     if (keep == Keep::WorldPose) m_Place.origin = OriginIn(ParentRect());
+    Object().MarkUiChanged();
     Refresh();
 }
 

@@ -17,6 +17,9 @@ namespace engine {
 ///
 /// `pivot` defaults to the anchored edge, else the middle. `margin` insets the axes that stretch. `anchorMin` and
 /// `anchorMax` give any other anchors. Every UI component brings a RectTransform along.
+///
+/// A change to anything but the position marks the object's layout stale (`SceneObject::MarkUiChanged`): the
+/// canvas is laid out only then.
 class RectTransform final : public Component {
 public:
     static void Describe(TypeInfo<RectTransform>& type);

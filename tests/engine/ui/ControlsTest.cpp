@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/RegisterEngine.h"
@@ -85,6 +87,64 @@ TEST_F(UiControls, AGroupsThreeSwitchesAreIndependent) {
     group.SetBlocksRaycasts(false);
     EXPECT_EQ(EventSystem::Instance().Raycast(point), FindObject("Panel"));
     EXPECT_FALSE(EventSystem::Instance().Raycast({1, 1})) << "the sky is no raycast target";
+}
+
+// What presses can reach is kept from one press to the next, so each of these must be seen by the next.
+TEST_F(UiControls, APressSeesEveryChangeSinceTheLastOne) {
+    const auto spot = [] { return FindObject("Spot"); };
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        Vec2 point;
+        const char* hit;  ///< Null for none of ours.
+    } cases[] = {
+        {"nothing", [] {}, {50, 50}, "Spot"},
+        {"its target switched off",
+         [&] { spot()->GetComponent<Graphic>()->SetRaycastTarget(false); },
+         {50, 50},
+         nullptr},
+        {"its graphic disabled", [&] { spot()->GetComponent<Graphic>()->SetEnabled(false); }, {50, 50}, nullptr},
+        {"it switched off", [&] { spot()->SetActive(false); }, {50, 50}, nullptr},
+        {"its group letting presses through",
+         [] { FindObject("Clip")->GetComponent<CanvasGroup>()->SetBlocksRaycasts(false); },
+         {50, 50},
+         nullptr},
+        {"a target added in front",
+         [] {
+             auto& top = CreateObject("Top", FindObject("Clip")).AddComponent<Graphic>();
+             top.SetRaycastTarget(true);
+             top.GetRect().SetSize({200, 200});
+         },
+         {50, 50},
+         "Top"},
+        {"it moved, which needs no mark",
+         [&] {
+             spot()->Translate({50, 0, 0});
+         },
+         {120, 50},
+         "Spot"},
+        {"it moved out of the mask",
+         [&] {
+             spot()->Translate({250, 0, 0});
+         },
+         {300, 50},
+         nullptr},
+    };
+    for (const auto& [change, make, point, hit] : cases) {
+        SceneObject& canvas = app.Spawn(R"(Canvas: {sortOrder: 5}
+children: [{name: Clip, RectTransform: {anchor: bottom-left, size: 200}, Mask: , CanvasGroup: , children: [
+             {name: Spot, RectTransform: {anchor: bottom-left, size: 100}, Graphic: {raycastTarget: true}}]}])");
+        app.Step();
+        ASSERT_EQ(EventSystem::Instance().Raycast({50, 50}), spot());
+        make();
+        const Ref<SceneObject> found = EventSystem::Instance().Raycast(point);
+        if (hit) {
+            EXPECT_EQ(found, FindObject(hit)) << change;
+        } else {
+            EXPECT_TRUE(!found || !found->IsChildOf(canvas)) << change << ": " << found->Name();
+        }
+        DestroyNow(canvas);
+    }
 }
 
 TEST_F(UiControls, ADimmerOrASwitchedOffEventSystemLeavesNothingToPress) {

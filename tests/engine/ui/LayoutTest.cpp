@@ -1,8 +1,11 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/RegisterEngine.h"
 #include "engine/scene/Objects.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/layout/Layout.h"
 #include "support/TestApp.h"
 
@@ -157,6 +160,94 @@ TEST_F(UiLayout, RowsShareTheirWidthAndGridsWrap) {
     EXPECT_TRUE(Covers(RectOf("Tab 2"), {220, 0, 100, 50}));
     EXPECT_TRUE(Covers(RectOf("Cell 1"), {130, 1820, 100, 100}));
     EXPECT_TRUE(Covers(RectOf("Cell 2"), {20, 1710, 100, 100}));
+}
+
+// A canvas is laid out only when something under it has changed: each of these must bring the pass back.
+TEST_F(UiLayout, EveryChangeThatALayoutReadsReflowsIt) {
+    const auto rect = [](std::string_view name) -> RectTransform& { return RectOf(name); };
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        const char* name;
+        Vec4 expected;
+    } cases[] = {
+        {"a size set",
+         [&] {
+             rect("A").SetSizeDelta({100, 80});
+         },
+         "B",
+         {0, 1760, 100, 70}},
+        {"anchors set",
+         [&] {
+             rect("A").SetAnchors({0, 0.5f}, {1, 0.5f});
+         },
+         "A",
+         {0, 1870, 500, 50}},
+        {"a child added",
+         [&] {
+             CreateObject("C", rect("Column").Object()).AddComponent<RectTransform>().SetSize({100, 40});
+         },
+         "Column",
+         {0, 1740, 500, 180}},
+        {"a child switched off", [&] { rect("A").Object().SetActive(false); }, "B", {0, 1850, 100, 70}},
+        {"a child moved first", [&] { rect("B").Object().SetSiblingIndex(0); }, "B", {0, 1850, 100, 70}},
+        {"a child destroyed", [&] { DestroyNow(rect("A").Object()); }, "B", {0, 1850, 100, 70}},
+        {"a child kept out", [&] { rect("A").Object().AddComponent<IgnoreLayout>(); }, "B", {0, 1850, 100, 70}},
+        {"a child taken out", [&] { rect("A").Object().SetParent(nullptr); }, "B", {0, 1850, 100, 70}},
+        {"a parent without a rectangle moved",
+         [&] { FindObject("Plain")->SetParent(rect("Box").Object(), Keep::LocalPose); },
+         "Inside",
+         {0, 0, 200, 100}},
+    };
+    for (const auto& [change, make, name, expected] : cases) {
+        auto& canvas = OnCanvas(R"({name: Column, RectTransform: {anchor: top-left, size: [500, 1]},
+                                    VerticalLayout: {spacing: 10, align: top-left, fit: Height}, children: [
+                                      {name: A, RectTransform: {size: [100, 50]}},
+                                      {name: B, RectTransform: {size: [100, 70]}}]},
+                                   {name: Box, RectTransform: {anchor: bottom-left, size: [200, 100]}},
+                                   {name: Plain, children: [{name: Inside, RectTransform: {}}]})");
+        app.Step(2);
+        ASSERT_TRUE(Covers(rect("Column"), {0, 1790, 500, 130}));
+        make();
+        app.Step(2);
+        EXPECT_TRUE(Covers(rect(name), expected)) << change;
+        DestroyNow(canvas);
+    }
+}
+
+TEST_F(UiLayout, AResizedScreenAndAFittedTextReflowTheirLayouts) {
+    OnCanvas(R"({name: Row, RectTransform: {anchor: top-stretch, size: [0, 100]}, HorizontalLayout: {expand: true},
+                 children: [{name: Tab, RectTransform: , repeat: {count: 2, step: 0}}]},
+                {name: Words, RectTransform: {anchor: bottom-left, size: [1, 100]}, HorizontalLayout: {fit: Width},
+                 children: [{name: Text, Label: {text: '1', fit: Width, wrap: false}}, {name: After, RectTransform: {size: 10}}]})");
+    app.Step(2);
+    const float after = RectOf("After").WorldRect().min.x;
+    FindObject("Text")->GetComponent<Label>()->SetText("1234567890");
+    app.Step(2);
+    EXPECT_GT(RectOf("After").WorldRect().min.x, after + 50);
+    EXPECT_EQ(RectOf("After").WorldRect().min.x, RectOf("Text").WorldRect().Max().x);
+
+    EXPECT_EQ(RectOf("Tab 1").Size().x, 540);
+    Resize({1080, 960});
+    app.Step();
+    EXPECT_EQ(RectOf("Tab 1").Size().x, 1080) << "the canvas is twice as wide as the reference";
+}
+
+// Switching a layout on places its children afresh, even when the switch was above its canvas.
+TEST_F(UiLayout, ALayoutSwitchedOnFromAboveItsCanvasPlacesItsChildrenAgain) {
+    SceneObject& holder = CreateObject("Holder");
+    OnCanvas(R"({name: Column, RectTransform: {anchor: top-left, size: [500, 1]}, VerticalLayout: {align: top-left},
+                 children: [{name: A, RectTransform: {size: [100, 50]}}]})")
+        .SetParent(holder);
+    app.Step();
+    RectOf("A").Object().Translate({5, 0, 0});
+    app.Step();
+    EXPECT_TRUE(Covers(RectOf("A"), {5, 1870, 100, 50}));
+    holder.SetActive(false);
+    app.Step();
+    holder.SetActive(true);
+    app.Step();
+    EXPECT_TRUE(Covers(RectOf("A"), {0, 1870, 100, 50}));
 }
 
 }  // namespace

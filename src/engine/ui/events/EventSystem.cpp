@@ -1,6 +1,7 @@
 #include "engine/ui/events/EventSystem.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 #include "engine/host/System.h"
@@ -17,26 +18,43 @@ using enum PointerEventType;
 /// Of the screen's shorter side: a finger that strays less than this is still tapping.
 constexpr float DRAG_THRESHOLD = 0.015f;
 
-/// Appends in drawing order.
-void CollectHits(SceneObject& object, const UiNode& node, const Vec2& point, std::vector<Ref<SceneObject>>& hits) {
+/// In drawing order. Pose and size are left for each press to test.
+void CollectTargets(SceneObject& object, const UiNode& node, std::vector<PressTarget>& targets) {
     if (node.group && !node.group->BlocksRaycasts()) return;
     const bool catches = node.handlesPointer || (node.graphic && node.graphic->RaycastTarget());
-    const bool isInside = (catches || node.mask) && node.rect && node.rect->ContainsScreenPoint(point);
-    if (catches && isInside) hits.emplace_back(object);
-    if (node.mask && !isInside) return;
+    const std::size_t index = targets.size();
+    if (catches || node.mask) targets.push_back({&object, node.rect, catches, node.mask != nullptr, 0});
 
     for (SceneObject* child : object.Children()) {
         if (!child->ActiveSelf()) continue;
         const UiNode childNode(*child);
         if (childNode.canvas && (!childNode.canvas->Enabled() || childNode.canvas->HasSortOrder())) continue;
-        CollectHits(*child, childNode, point, hits);
+        CollectTargets(*child, childNode, targets);
+    }
+    if (catches || node.mask) targets[index].end = static_cast<std::uint32_t>(targets.size());
+}
+
+/// Appends in drawing order.
+void CollectHits(std::span<const PressTarget> targets, const Vec2& point, std::vector<Ref<SceneObject>>& hits) {
+    for (std::size_t i = 0; i < targets.size();) {
+        const PressTarget& target = targets[i];
+        const bool isInside = target.rect && target.rect->ContainsScreenPoint(point);
+        if (target.catches && isInside) hits.emplace_back(*target.object);
+        i = target.clips && !isInside ? target.end : i + 1;
     }
 }
 
 bool LetsPressesThrough(const SceneObject& object) {
-    return std::ranges::any_of(object.GetComponentsInParent<CanvasGroup>(), [](const Ref<CanvasGroup>& group) {
-        return group->Enabled() && !group->BlocksRaycasts();
-    });
+    // A search by type over every parent, counted as `GetComponentsInParent` counts, without its vector.
+    bool through = false;
+    for (const SceneObject* above = &object; above; above = above->Parent().Get()) {
+        for (Component* component : above->Components()) {
+            ++detail::g_ComponentsLookedAt;
+            const auto* group = detail::ComponentAs<CanvasGroup>(*component);
+            through |= group && group->Enabled() && !group->BlocksRaycasts();
+        }
+    }
+    return through;
 }
 
 std::vector<Ref<PointerHandler>> HandlersOn(const SceneObject& object, PointerEventType type) {
@@ -74,9 +92,17 @@ EventSystem* EventSystem::Current() {
 
 std::vector<Ref<SceneObject>> EventSystem::RaycastAll(const Vec2& point) const {
     std::vector<Ref<SceneObject>> hits;
-    for (const Canvas* canvas : System<Canvases>().InDrawOrder()) {
-        if (canvas->Mode() == CanvasMode::World || LetsPressesThrough(canvas->Object())) continue;
-        CollectHits(canvas->Object(), UiNode(canvas->Object()), point, hits);
+    // Canvases in the world take no presses.
+    System<Canvases>().InDrawOrder(m_Canvases, CanvasMode::Overlay);
+    for (const Canvas* canvas : m_Canvases) {
+        if (LetsPressesThrough(canvas->Object())) continue;
+        // Found again only when something under the canvas has changed; most frames nothing has.
+        std::vector<PressTarget>& targets = canvas->PressTargets();
+        if (canvas->Object().TakeUiChange(UiPass::Hits)) {
+            targets.clear();
+            CollectTargets(canvas->Object(), UiNode(canvas->Object()), targets);
+        }
+        CollectHits(targets, point, hits);
     }
     std::ranges::reverse(hits);
     return hits;

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Canvas;
+
 /// Turns touches into pointer events, at the start of each frame. It needs no object in the scene.
 class EventSystem {
 public:
@@ -57,6 +59,7 @@ private:
     void Lift(Pointer& pointer, bool mayClick);
 
     std::vector<Pointer> m_Pointers;
+    mutable std::vector<Canvas*> m_Canvases;  ///< Kept between raycasts for its memory.
     Ref<SceneObject> m_Selected;
     bool m_Enabled = true;
 };

@@ -42,6 +42,12 @@ void LayoutGroup::Describe(TypeInfo<LayoutGroup>& type) {
     type.Field("fit", &LayoutGroup::m_Fit);
 }
 
+void LayoutGroup::HandleEnable() {
+    // Places the children afresh, even where an ancestor above the canvas was switched on.
+    m_Arranged.clear();
+    Object().MarkUiChanged();
+}
+
 void LayoutGroup::SizeChildren() {
     m_Children.clear();
     for (const SceneObject* child : Object().Children()) {

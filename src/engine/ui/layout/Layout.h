@@ -33,7 +33,7 @@ protected:
     Alignment m_Align;
 
 private:
-    void HandleEnable() override { m_Arranged.clear(); }
+    void HandleEnable() override;
     Rect Room() const { return m_Padding.Inset(GetRect().LocalRect()); }
 
     Padding m_Padding;
