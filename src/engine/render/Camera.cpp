@@ -56,12 +56,6 @@ Mat4 Camera::Projection() const {
     return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, m_Near, m_Far);
 }
 
-Vec3 Camera::ScreenMapping::FromView(const Vec4& inView) const {
-    const Vec4 clip = projection * inView;
-    if (clip.w == 0) return {};
-    return {pixels.min + (Vec2(clip) / clip.w * 0.5f + 0.5f) * pixels.size, inView.z};
-}
-
 Vec3 Camera::ScreenToWorldPoint(const Vec3& point) const {
     const Rect rect = PixelRect();
     const Vec2 device = (Vec2(point) - rect.min) / rect.size * 2.0f - 1.0f;

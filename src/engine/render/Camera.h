@@ -51,7 +51,11 @@ public:
 
         Vec3 operator()(const Vec3& point) const { return FromView(worldToView * Vec4(point, 1)); }
         /// The same for a point already in the camera's space.
-        Vec3 FromView(const Vec4& inView) const;
+        Vec3 FromView(const Vec4& inView) const {
+            const Vec4 clip = projection * inView;
+            if (clip.w == 0) return {};
+            return {pixels.min + (Vec2(clip) / clip.w * 0.5f + 0.5f) * pixels.size, inView.z};
+        }
     };
 
     /// Screen points are pixels from the bottom left; z is the distance in front of the camera, negative behind it.

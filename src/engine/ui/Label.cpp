@@ -84,6 +84,7 @@ void Label::SetRichText(bool rich) {
 
 void Label::Retypeset() {
     m_Typeset.reset();
+    ++m_LayoutStamp;
     // A fitted rectangle takes the text's size.
     if (m_Fit != Fit::None) Object().MarkUiChanged();
 }
@@ -106,6 +107,7 @@ Label::Typeset& Label::Laid() {
     const float minFontSize = std::max(m_FontSize * m_MinScale, 1e-3f);
     TextLayout layout = FitText(characters, System<Atlas>().GetFont(), style, limits, minFontSize);
     m_Typeset = std::make_unique<Typeset>(std::move(characters), limits, std::move(layout));
+    ++m_LayoutStamp;
     return *m_Typeset;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -32,6 +33,8 @@ public:
 
     /// The box around the text as it is laid out now, in the object's space.
     Rect TextRect();
+    /// Changes whenever the layout is dropped or made afresh: while it and the rectangle stay, so does `TextRect`.
+    std::uint32_t LayoutStamp() const { return m_LayoutStamp; }
     /// The font size after shrinking.
     float FittedFontSize();
     /// Whether the text is too large for the rectangle even at the smallest size allowed.
@@ -66,6 +69,7 @@ private:
     float m_MaxWidth = INFINITE;  ///< When the width is fitted.
 
     std::unique_ptr<Typeset> m_Typeset;  ///< Dropped when the text or its style changes.
+    std::uint32_t m_LayoutStamp = 0;
 };
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <numeric>
 
 #include "engine/base/Static.h"
@@ -22,8 +24,32 @@ using engine::Vec4;
 
 namespace {
 
+/// The screen's size, read once a frame.
+struct ScreenSize {
+    int frame = -1;
+    Vec2 size;
+    int height = 0;
+};
+
+constinit engine::Static<ScreenSize> s_Screen;
+
+const ScreenSize& ScreenOncePerFrame() {
+    ScreenSize& screen = *s_Screen;
+    if (screen.frame == engine::Time::FrameCount()) return screen;
+    screen.frame = engine::Time::FrameCount();
+    const engine::Vec2i size = engine::Screen::Size();
+    screen.size = Vec2(size.x, size.y);
+    screen.height = size.y;
+    return screen;
+}
+
+/// Bit for bit, so that a box that turns from 0 to -0 is placed afresh too.
+bool IsSame(const Rect& a, const Rect& b) {
+    return std::memcmp(&a, &b, sizeof(Rect)) == 0;
+}
+
 /// The square of how far apart two boxes are; 0 when they meet.
-float SquaredGap(const Rect& a, const Rect& b) {
+inline float SquaredGap(const Rect& a, const Rect& b) {
     const Vec2 apart = glm::max(glm::max(a.min - b.Max(), b.min - a.Max()), Vec2(0));
     return glm::dot(apart, apart);
 }
@@ -56,7 +82,7 @@ const Measured& MeasureOncePerFrame() {
     Measured& measured = *s_Measured;
     if (measured.frame == engine::Time::FrameCount()) return measured;
     measured.frame = engine::Time::FrameCount();
-    measured.rowHeight = static_cast<float>(std::max(engine::Screen::Height(), ROWS)) / ROWS;
+    measured.rowHeight = static_cast<float>(std::max(ScreenOncePerFrame().height, ROWS)) / ROWS;
     measured.boxes.clear();
     measured.owners.clear();
     for (const auto& clear : KeepClear::Shown()) {
@@ -66,6 +92,7 @@ const Measured& MeasureOncePerFrame() {
             measured.owners.push_back(clear.Get());
         }
     }
+
 
     std::array<std::uint32_t, ROWS + 1>& starts = measured.rowStarts;
     starts.fill(0);
@@ -91,6 +118,9 @@ struct View {
     bool hasCamera = false;
     engine::Camera::ScreenMapping toScreen;
     float near = 0;
+    /// Whether what is in front of the near plane keeps its shape when projected, so that a box whose middle is seen
+    /// off the screen reaches past its edge.
+    bool keepsShape = false;
 };
 
 constinit engine::Static<View> s_View;
@@ -104,43 +134,101 @@ const View& ViewOncePerFrame() {
     if (camera) {
         view.toScreen = camera->WorldToScreen();
         view.near = camera->m_Near;
+        // The divisor is the depth, or 1.
+        const engine::Mat4& projection = view.toScreen.projection;
+        const Vec4 divisor(projection[0][3], projection[1][3], projection[2][3], projection[3][3]);
+        view.keepsShape = view.near > 0 && (divisor == Vec4(0, 0, 1, 0) || divisor == Vec4(0, 0, 0, 1));
     }
     return view;
 }
 
-/// The box of the label's text on the screen, seen through `toScreen`, or on the overlay where that is null. A
-/// projection keeps straight lines straight, so the corners follow from one of them and the two edges.
-std::optional<Rect> RectOnScreen(engine::Label& label, const engine::Camera::ScreenMapping* toScreen, float near) {
-    const engine::Mat4& toWorld = label.Object().LocalToWorld();
-    const Rect local = label.TextRect();
-    const Vec4 corner = toWorld * Vec4(local.min, 0, 1);
-    const Vec4 across = toWorld[0] * local.size.x;
-    const Vec4 up = toWorld[1] * local.size.y;
-    if (!toScreen) {
-        const Vec2 a(corner), b(corner + across), c(corner + up), d(corner + across + up);
-        return Rect::FromCorners(glm::min(glm::min(a, b), glm::min(c, d)), glm::max(glm::max(a, b), glm::max(c, d)));
+/// A placed text's corners in the camera's space.
+struct InView {
+    std::array<Vec4, 4> corners;
+
+    InView(const PlacedText& text, const engine::Mat4& view) {
+        const Vec4 viewCorner = view * text.corner, viewAcross = view * text.across, viewUp = view * text.up;
+        const auto at = [&](float x, float y) { return viewCorner + viewAcross * x + viewUp * y; };
+        corners = {at(0, 0), at(1, 0), at(0, 1), at(1, 1)};
     }
 
-    const engine::Mat4& view = toScreen->worldToView;
-    const Vec4 viewCorner = view * corner, viewAcross = view * across, viewUp = view * up;
-    Vec2 low(INFINITY), high(-INFINITY);
-    for (const auto& [x, y] : {std::pair{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}}) {
-        const Vec3 seen = toScreen->FromView(viewCorner + viewAcross * x + viewUp * y);
-        if (seen.z <= near) return std::nullopt;
-        low = glm::min(low, Vec2(seen));
-        high = glm::max(high, Vec2(seen));
+    /// Nothing is projected of a box that reaches behind the camera.
+    bool IsInFront(float near) const {
+        return std::ranges::all_of(corners, [near](const Vec4& corner) { return corner.z > near; });
     }
-    return Rect::FromCorners(low, high);
-}
+
+    /// Whether its middle is seen so far off the screen, beyond any slip of rounding, that the box reaches past the
+    /// edge for certain. Only for a box in front of the near plane of a view that keeps shapes.
+    bool IsSurelyPastEdge(const engine::Camera::ScreenMapping& toScreen, const Vec2& screen) const {
+        const Vec2 middle(toScreen.FromView((corners[0] + corners[3]) * 0.5f));
+        const float slip = 1 + 1e-4f * std::max(std::abs(middle.x), std::abs(middle.y));
+        return middle.x < -slip || middle.y < -slip || middle.x > screen.x + slip || middle.y > screen.y + slip;
+    }
+
+    /// The box on the screen. A projection keeps straight lines straight, so the box is that of the corners.
+    Rect Seen(const engine::Camera::ScreenMapping& toScreen) const {
+        Vec2 low(INFINITY), high(-INFINITY);
+        for (const Vec4& corner : corners) {
+            const Vec2 seen(toScreen.FromView(corner));
+            low = glm::min(low, seen);
+            high = glm::max(high, seen);
+        }
+        return Rect::FromCorners(low, high);
+    }
+};
 
 }  // namespace
 
+void PlacedText::Refresh(engine::Label& label) {
+    if (&label != m_Of || m_FoundAt != engine::HierarchyChanges()) {
+        m_Of = &label;
+        m_Rect = &label.GetRect();
+        m_FoundAt = engine::HierarchyChanges();
+        m_IsLaid = m_IsPlaced = false;
+    }
+    const engine::SceneObject& object = label.Object();
+    const std::uint32_t pose = object.PoseStamp();
+    const bool isLaid = m_IsLaid && label.LayoutStamp() == m_Layout && IsSame(m_Rect->LocalRect(), m_Local);
+    if (isLaid && m_IsPlaced && pose == m_Pose) return;
+    const engine::Mat4& toWorld = object.LocalToWorld();
+    if (!isLaid) {
+        m_Text = label.TextRect();
+        m_Layout = label.LayoutStamp();
+        m_Local = m_Rect->LocalRect();
+        m_IsLaid = true;
+    }
+    corner = toWorld * Vec4(m_Text.min, 0, 1);
+    across = toWorld[0] * m_Text.size.x;
+    up = toWorld[1] * m_Text.size.y;
+    const Vec2 a(corner), b(corner + across), c(corner + up), d(corner + across + up);
+    m_Flat = Rect::FromCorners(glm::min(glm::min(a, b), glm::min(c, d)), glm::max(glm::max(a, b), glm::max(c, d)));
+    m_Pose = pose;
+    m_IsPlaced = true;
+}
+
+const Rect& PlacedRect::Of(const engine::RectTransform& rect) {
+    const std::uint32_t pose = rect.Object().PoseStamp();
+    if (&rect == m_Of && pose == m_Pose && IsSame(rect.LocalRect(), m_Local)) return m_World;
+    m_World = rect.WorldRect();
+    m_Of = &rect;
+    m_Pose = pose;
+    m_Local = rect.LocalRect();
+    return m_World;
+}
+
 std::optional<Rect> ScreenRectOf(engine::Label& label) {
-    if (engine::IsOnOverlay(label.Object())) return RectOnScreen(label, nullptr, 0);
+    PlacedText text;
+    if (engine::IsOnOverlay(label.Object())) {
+        text.Refresh(label);
+        return text.Flat();
+    }
     const auto camera = engine::Camera::Main();
     if (!camera) return std::nullopt;
+    text.Refresh(label);
     const engine::Camera::ScreenMapping toScreen = camera->WorldToScreen();
-    return RectOnScreen(label, &toScreen, camera->m_Near);
+    const InView inView(text, toScreen.worldToView);
+    if (!inView.IsInFront(camera->m_Near)) return std::nullopt;
+    return inView.Seen(toScreen);
 }
 
 void KeepClear::Describe(engine::TypeInfo<KeepClear>&) {}
@@ -158,14 +246,63 @@ void KeepClear::HandleDisable() {
     std::erase_if(*s_Enabled, [this](const engine::Ref<KeepClear>& other) { return other.Get() == this; });
 }
 
-std::optional<Rect> KeepClear::ScreenRect() const {
-    const engine::SceneObject& object = Object();
-    if (!engine::IsShown(object)) return std::nullopt;
-    if (const auto label = object.GetComponent<engine::Label>()) {
-        if (label->Text().empty() || label->Alpha() <= 0) return std::nullopt;
-        return m_IsOnOverlay ? RectOnScreen(*label, nullptr, 0) : ScreenRectOf(*label);
+void KeepClear::FindAbove() const {
+    if (m_FoundAt == engine::HierarchyChanges()) return;
+    m_FoundAt = engine::HierarchyChanges();
+    m_Canvases.clear();
+    m_Groups.clear();
+    m_Outermost = nullptr;
+    for (const engine::SceneObject* step = &Object(); step; step = step->Parent().Get()) {
+        for (engine::Component* component : step->Components()) {
+            if (const auto* canvas = engine::detail::ComponentAs<engine::Canvas>(*component)) {
+                m_Canvases.push_back(canvas);
+                m_Outermost = canvas;
+            } else if (const auto* group = engine::detail::ComponentAs<engine::CanvasGroup>(*component)) {
+                m_Groups.push_back(group);
+            }
+        }
     }
-    return object.GetComponent<engine::RectTransform>()->WorldRect();
+    m_OwnRect = Object().GetComponent<engine::RectTransform>().Get();
+    m_RectAbove = Object().GetComponentInParent<engine::RectTransform>().Get();
+    m_Label = Object().GetComponent<engine::Label>().Get();
+}
+
+bool KeepClear::IsShown() const {
+    const engine::SceneObject& object = Object();
+    if (!object.ActiveInHierarchy()) return false;
+    FindAbove();
+    for (const engine::Canvas* canvas : m_Canvases) {
+        if (!canvas->Enabled()) return false;
+    }
+    for (const engine::CanvasGroup* group : m_Groups) {
+        if (group->Enabled() && group->Alpha() <= 0) return false;
+    }
+    if (!m_Outermost) return false;
+    if (m_Outermost->Mode() != engine::CanvasMode::Overlay) return true;
+    // The scale follows from the pose alone.
+    const std::uint32_t pose = object.PoseStamp();
+    if (m_ScaledAt != pose) {
+        const Vec3 scale = object.LossyScale();
+        m_IsFlattened = scale.x == 0 || scale.y == 0;
+        m_ScaledAt = pose;
+    }
+    if (m_IsFlattened || !m_RectAbove) return false;
+    const Rect& box = m_RectAbove == m_OwnRect ? m_Box.Of(*m_OwnRect) : m_BoxAbove.Of(*m_RectAbove);
+    return glm::all(glm::greaterThan(box.Max(), Vec2())) &&
+           glm::all(glm::lessThan(box.min, ScreenOncePerFrame().size));
+}
+
+std::optional<Rect> KeepClear::ScreenRect() const {
+    if (!IsShown()) return std::nullopt;
+    if (m_Label) {
+        if (m_Label->Text().empty() || m_Label->Alpha() <= 0) return std::nullopt;
+        if (m_IsOnOverlay) {
+            m_Text.Refresh(*m_Label);
+            return m_Text.Flat();
+        }
+        return ScreenRectOf(*m_Label);
+    }
+    return m_Box.Of(*m_OwnRect);
 }
 
 float KeepClear::GapTo(const Rect& box, float reach, const KeepClear* except) {
@@ -203,21 +340,31 @@ void GiveWay::HandleDisable() {
 }
 
 void GiveWay::LateUpdate() {
+    const ScreenSize& screen = ScreenOncePerFrame();
     std::optional<Rect> own;
     if (m_IsInWorld) {
         const View& view = ViewOncePerFrame();
-        if (view.hasCamera) own = RectOnScreen(*m_Label, &view.toScreen, view.near);
+        if (!view.hasCamera) return;
+        m_Text.Refresh(*m_Label);
+        const InView inView(m_Text, view.toScreen.worldToView);
+        if (!inView.IsInFront(view.near)) return;
+        // Most of those that the edge cuts are told from their middle alone, and all fade out there.
+        if (!view.keepsShape || !inView.IsSurelyPastEdge(view.toScreen, screen.size)) own = inView.Seen(view.toScreen);
     } else {
-        own = RectOnScreen(*m_Label, nullptr, 0);
+        m_Text.Refresh(*m_Label);
+        own = m_Text.Flat();
     }
-    if (!own) return;
     // Cut by the screen's edge it reads as a fault, so it comes in whole or not at all.
-    const Vec2 screen(engine::Screen::Width(), engine::Screen::Height());
-    const Vec2 inside = glm::min(own->min, screen - own->Max());
-    const float edge = std::max(std::min(inside.x, inside.y), 0.0f);
-    const float margin = m_Margin * static_cast<float>(engine::Screen::Height()) / 1920;
+    float edge = 0;
+    if (own) {
+        const Vec2 inside = glm::min(own->min, screen.size - own->Max());
+        edge = std::max(std::min(inside.x, inside.y), 0.0f);
+    }
+    const float margin = m_Margin * static_cast<float>(screen.height) / 1920;
     // Only a piece nearer than both the edge and the margin changes the fade.
-    const float gap = KeepClear::GapTo(*own, std::min(edge, margin));
+    const float reach = std::min(edge, margin);
+    // Where the edge cuts it, `own` may be unknown, and nothing is measured.
+    const float gap = reach <= 0 ? reach : KeepClear::GapTo(*own, reach);
     m_Group->SetAlpha(std::clamp(gap / margin, 0.0f, 1.0f));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -7,11 +8,50 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
+class Canvas;
 class CanvasGroup;
 class Label;
+class RectTransform;
 }  // namespace engine
 
 namespace sablewing::QXJ {
+
+/// A label's text box where its object stands: one corner and its two edges, in world units. The box is laid out
+/// again only when the text or its rectangle changes, and placed again only when the label moves.
+class PlacedText {
+public:
+    engine::Vec4 corner;
+    engine::Vec4 across;
+    engine::Vec4 up;
+
+    void Refresh(engine::Label& label);
+    /// The box as it lies flat on the screen, for a label on the overlay.
+    const engine::Rect& Flat() const { return m_Flat; }
+
+private:
+    const engine::Label* m_Of = nullptr;
+    const engine::RectTransform* m_Rect = nullptr;
+    std::uint64_t m_FoundAt = 0;
+    bool m_IsLaid = false;
+    bool m_IsPlaced = false;
+    std::uint32_t m_Layout = 0;
+    std::uint32_t m_Pose = 0;
+    engine::Rect m_Local;  ///< The rectangle that the text was laid out in.
+    engine::Rect m_Text;
+    engine::Rect m_Flat;
+};
+
+/// A rect transform's box on the screen, kept while neither it nor its object changes.
+class PlacedRect {
+public:
+    const engine::Rect& Of(const engine::RectTransform& rect);
+
+private:
+    const engine::RectTransform* m_Of = nullptr;
+    std::uint32_t m_Pose = 0;
+    engine::Rect m_Local;
+    engine::Rect m_World;
+};
 
 /// A piece of the screen that the labels of the world keep clear of: a counter, a pill, a panel.
 class KeepClear final : public engine::Component {
@@ -33,7 +73,24 @@ private:
     void HandleParentChanged(engine::Keep kept) override;
     void HandleDisable() override;
 
+    /// Whether it shows, as the canvases and the groups above it and the overlay's edges allow.
+    bool IsShown() const;
+    /// What a walk up from the object finds, kept until the hierarchy changes.
+    void FindAbove() const;
+
     bool m_IsOnOverlay = true;  ///< Settled where it lives, not in every frame.
+    mutable std::uint64_t m_FoundAt = 0;
+    mutable std::vector<const engine::Canvas*> m_Canvases;
+    mutable std::vector<const engine::CanvasGroup*> m_Groups;
+    mutable const engine::Canvas* m_Outermost = nullptr;
+    mutable const engine::RectTransform* m_OwnRect = nullptr;
+    mutable const engine::RectTransform* m_RectAbove = nullptr;  ///< Its own, or the nearest one's above.
+    mutable engine::Label* m_Label = nullptr;
+    mutable std::optional<std::uint32_t> m_ScaledAt;  ///< The pose that `m_IsFlattened` was found at.
+    mutable bool m_IsFlattened = false;  ///< Scaled to nothing across or up.
+    mutable PlacedText m_Text;
+    mutable PlacedRect m_Box;
+    mutable PlacedRect m_BoxAbove;
     static inline engine::Static<std::vector<engine::Ref<KeepClear>>> s_Enabled;
 };
 
@@ -57,6 +114,7 @@ private:
     void FindCanvas();
 
     bool m_IsInWorld = true;
+    PlacedText m_Text;
 };
 
 /// The box of a label's text on the screen, in pixels; empty while it is behind the camera.
