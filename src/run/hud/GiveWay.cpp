@@ -121,6 +121,9 @@ struct View {
     /// Whether what is in front of the near plane keeps its shape when projected, so that a box whose middle is seen
     /// off the screen reaches past its edge.
     bool keepsShape = false;
+    Vec2 screen;
+    /// Changes whenever the camera or the screen does, so that a label that stays where it was is seen the same.
+    std::uint32_t moves = 0;
 };
 
 constinit engine::Static<View> s_View;
@@ -131,9 +134,15 @@ const View& ViewOncePerFrame() {
     view.frame = engine::Time::FrameCount();
     const auto camera = engine::Camera::Main();
     view.hasCamera = static_cast<bool>(camera);
-    if (camera) {
-        view.toScreen = camera->WorldToScreen();
+    if (!camera) return view;
+    const engine::Camera::ScreenMapping toScreen = camera->WorldToScreen();
+    const Vec2 screen = ScreenOncePerFrame().size;
+    if (std::memcmp(&toScreen, &view.toScreen, sizeof(toScreen)) != 0 || camera->m_Near != view.near ||
+        screen != view.screen || view.moves == 0) {
+        ++view.moves;
+        view.toScreen = toScreen;
         view.near = camera->m_Near;
+        view.screen = screen;
         // The divisor is the depth, or 1.
         const engine::Mat4& projection = view.toScreen.projection;
         const Vec4 divisor(projection[0][3], projection[1][3], projection[2][3], projection[3][3]);
@@ -179,7 +188,7 @@ struct InView {
 
 }  // namespace
 
-void PlacedText::Refresh(engine::Label& label) {
+bool PlacedText::Refresh(engine::Label& label) {
     if (&label != m_Of || m_FoundAt != engine::HierarchyChanges()) {
         m_Of = &label;
         m_Rect = &label.GetRect();
@@ -189,7 +198,7 @@ void PlacedText::Refresh(engine::Label& label) {
     const engine::SceneObject& object = label.Object();
     const std::uint32_t pose = object.PoseStamp();
     const bool isLaid = m_IsLaid && label.LayoutStamp() == m_Layout && IsSame(m_Rect->LocalRect(), m_Local);
-    if (isLaid && m_IsPlaced && pose == m_Pose) return;
+    if (isLaid && m_IsPlaced && pose == m_Pose) return false;
     const engine::Mat4& toWorld = object.LocalToWorld();
     if (!isLaid) {
         m_Text = label.TextRect();
@@ -204,6 +213,7 @@ void PlacedText::Refresh(engine::Label& label) {
     m_Flat = Rect::FromCorners(glm::min(glm::min(a, b), glm::min(c, d)), glm::max(glm::max(a, b), glm::max(c, d)));
     m_Pose = pose;
     m_IsPlaced = true;
+    return true;
 }
 
 const Rect& PlacedRect::Of(const engine::RectTransform& rect) {
@@ -345,11 +355,22 @@ void GiveWay::LateUpdate() {
     if (m_IsInWorld) {
         const View& view = ViewOncePerFrame();
         if (!view.hasCamera) return;
-        m_Text.Refresh(*m_Label);
-        const InView inView(m_Text, view.toScreen.worldToView);
-        if (!inView.IsInFront(view.near)) return;
-        // Most of those that the edge cuts are told from their middle alone, and all fade out there.
-        if (!view.keepsShape || !inView.IsSurelyPastEdge(view.toScreen, screen.size)) own = inView.Seen(view.toScreen);
+        // Seen again only when it or the camera moved.
+        if (m_Text.Refresh(*m_Label) || m_SeenAt != view.moves) {
+            m_SeenAt = view.moves;
+            const InView inView(m_Text, view.toScreen.worldToView);
+            if (!inView.IsInFront(view.near)) {
+                m_Sight = Sight::Behind;
+            } else if (view.keepsShape && inView.IsSurelyPastEdge(view.toScreen, screen.size)) {
+                // Most of those that the edge cuts are told from their middle alone, and all fade out there.
+                m_Sight = Sight::PastEdge;
+            } else {
+                m_Sight = Sight::Whole;
+                m_Seen = inView.Seen(view.toScreen);
+            }
+        }
+        if (m_Sight == Sight::Behind) return;
+        if (m_Sight == Sight::Whole) own = m_Seen;
     } else {
         m_Text.Refresh(*m_Label);
         own = m_Text.Flat();

@@ -24,7 +24,8 @@ public:
     engine::Vec4 across;
     engine::Vec4 up;
 
-    void Refresh(engine::Label& label);
+    /// Whether it moved, or its text changed, since the last call.
+    bool Refresh(engine::Label& label);
     /// The box as it lies flat on the screen, for a label on the overlay.
     const engine::Rect& Flat() const { return m_Flat; }
 
@@ -115,6 +116,11 @@ private:
 
     bool m_IsInWorld = true;
     PlacedText m_Text;
+    // How the camera saw it last, while neither moves.
+    enum class Sight { Behind, PastEdge, Whole };
+    std::uint32_t m_SeenAt = 0;
+    Sight m_Sight = Sight::Behind;
+    engine::Rect m_Seen;
 };
 
 /// The box of a label's text on the screen, in pixels; empty while it is behind the camera.

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "common/RegisterShipped.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "run/hud/GiveWay.h"
 #include "support/TestApp.h"
@@ -67,6 +69,88 @@ TEST(KeepClear, TellsHowFarTheNearestPieceThatShowsIs) {
     app.Step();
     EXPECT_EQ(KeepClear::GapTo(beside(top, 40), REACH), REACH);
     EXPECT_NEAR(KeepClear::GapTo(beside(boxOf("Off"), 10), REACH), 10, 1e-3f);
+}
+
+// A label keeps its box between frames, and a piece what it found above it; each must be found afresh when what it
+// came from changes.
+TEST(GiveWay, FadesAfreshWhenTheLabelThePieceTheCameraOrTheScreenChange) {
+    support::TestApp app(RegisterShipped);
+    engine::SceneObject& camera = app.Spawn("{Camera: ~}");
+    engine::SceneObject& sign = app.Spawn(R"({position: [0, 0, 10], scale: 0.01, Canvas: {mode: World},
+        RectTransform: {size: [300, 100]}, Label: {text: X2, fontSize: 80, wrap: false}, CanvasGroup: ,
+        GiveWay: {m_Label: ., m_Group: .}})");
+    engine::SceneObject& overlay = app.Spawn(R"({Canvas: , children: [
+        {name: Height, RectTransform: {size: [300, 100]}, Label: {text: "12", fontSize: 60, wrap: false},
+         CanvasGroup: , GiveWay: {m_Label: ., m_Group: .}},
+        {name: Holder, children: [
+         {name: Piece, RectTransform: {anchor: top-left, pivot: [0, 1], position: [0, 0], size: [200, 100]},
+          KeepClear: }]}]})");
+    engine::SceneObject& height = *overlay.Find("Height");
+    engine::SceneObject& piece = *overlay.Find("Holder/Piece");
+    const auto alphaOf = [](engine::SceneObject& label) { return label.GetComponent<engine::CanvasGroup>()->Alpha(); };
+    app.Step();
+    ASSERT_EQ(alphaOf(sign), 1);
+    ASSERT_EQ(alphaOf(height), 1);
+
+    // The world label: moved, given a text too wide for the screen, seen from elsewhere, and on a narrower screen.
+    sign.SetPosition({100, 0, 10});
+    app.Step();
+    EXPECT_EQ(alphaOf(sign), 0) << "moved off the screen";
+    sign.SetPosition({0, 0, 10});
+    app.Step();
+    EXPECT_EQ(alphaOf(sign), 1) << "moved back";
+    sign.GetComponent<engine::Label>()->SetText("X2 X2 X2 X2 X2 X2 X2 X2 X2 X2 X2 X2 X2 X2 X2 X2");
+    app.Step();
+    EXPECT_EQ(alphaOf(sign), 0) << "a text wider than the screen";
+    sign.GetComponent<engine::Label>()->SetText("X2");
+    app.Step();
+    EXPECT_EQ(alphaOf(sign), 1) << "a short text again";
+    camera.SetPosition({-100, 0, 0});
+    app.Step();
+    EXPECT_EQ(alphaOf(sign), 0) << "the camera moved away";
+    camera.SetPosition({0, 0, 0});
+    app.Step();
+    EXPECT_EQ(alphaOf(sign), 1) << "the camera came back";
+    const engine::Vec2i screen = engine::Screen::Size();
+    app.Device().window->size = {12, screen.y};
+    app.Step();
+    EXPECT_EQ(alphaOf(sign), 0) << "a screen narrower than the label";
+    app.Device().window->size = screen;
+    app.Step();
+    EXPECT_EQ(alphaOf(sign), 1) << "the screen as it was";
+
+    // The label on the overlay comes up to the piece at the top left, which then moves, grows, and is hidden by a
+    // group put above it.
+    const engine::Rect box = piece.GetComponent<engine::RectTransform>()->WorldRect();
+    height.SetPosition({box.Max().x + 200, box.min.y - 60, 0});
+    app.Step();
+    ASSERT_EQ(alphaOf(height), 1);
+    piece.SetPosition({box.min.x + 150, box.Max().y, 0});
+    app.Step();
+    EXPECT_LT(alphaOf(height), 1) << "the piece moved up to the label";
+    piece.SetPosition({box.min.x, box.Max().y, 0});
+    app.Step();
+    EXPECT_EQ(alphaOf(height), 1) << "the piece moved back";
+    piece.GetComponent<engine::RectTransform>()->SetSize({600, 300});
+    app.Step();
+    EXPECT_EQ(alphaOf(height), 0) << "the piece grew over the label";
+    overlay.Find("Holder")->AddComponent<engine::CanvasGroup>().SetAlpha(0);
+    app.Step();
+    EXPECT_EQ(alphaOf(height), 1) << "the piece hidden by a group above it";
+}
+
+TEST(Label, ChangesItsLayoutStampWhenItsLayoutIs) {
+    support::TestApp app(RegisterShipped);
+    auto& label = *app.Spawn("{Canvas: , children: [{Label: {text: a}}]}").Child(0).GetComponent<engine::Label>();
+    label.TextRect();
+    const std::uint32_t laid = label.LayoutStamp();
+    label.TextRect();
+    EXPECT_EQ(label.LayoutStamp(), laid) << "laid out once";
+    label.SetText("ab");
+    EXPECT_NE(label.LayoutStamp(), laid) << "its text changed";
+    const std::uint32_t dropped = label.LayoutStamp();
+    label.TextRect();
+    EXPECT_NE(label.LayoutStamp(), dropped) << "laid out afresh";
 }
 
 }  // namespace
