@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <numeric>
@@ -92,7 +91,6 @@ const Measured& MeasureOncePerFrame() {
             measured.owners.push_back(clear.Get());
         }
     }
-
 
     std::array<std::uint32_t, ROWS + 1>& starts = measured.rowStarts;
     starts.fill(0);
@@ -218,9 +216,11 @@ bool PlacedText::Refresh(engine::Label& label) {
 
 const Rect& PlacedRect::Of(const engine::RectTransform& rect) {
     const std::uint32_t pose = rect.Object().PoseStamp();
-    if (&rect == m_Of && pose == m_Pose && IsSame(rect.LocalRect(), m_Local)) return m_World;
+    if (&rect == m_Of && m_FoundAt == engine::HierarchyChanges() && pose == m_Pose && IsSame(rect.LocalRect(), m_Local))
+        return m_World;
     m_World = rect.WorldRect();
     m_Of = &rect;
+    m_FoundAt = engine::HierarchyChanges();
     m_Pose = pose;
     m_Local = rect.LocalRect();
     return m_World;
@@ -298,8 +298,7 @@ bool KeepClear::IsShown() const {
     }
     if (m_IsFlattened || !m_RectAbove) return false;
     const Rect& box = m_RectAbove == m_OwnRect ? m_Box.Of(*m_OwnRect) : m_BoxAbove.Of(*m_RectAbove);
-    return glm::all(glm::greaterThan(box.Max(), Vec2())) &&
-           glm::all(glm::lessThan(box.min, ScreenOncePerFrame().size));
+    return glm::all(glm::greaterThan(box.Max(), Vec2())) && glm::all(glm::lessThan(box.min, ScreenOncePerFrame().size));
 }
 
 std::optional<Rect> KeepClear::ScreenRect() const {

@@ -49,6 +49,7 @@ public:
 
 private:
     const engine::RectTransform* m_Of = nullptr;
+    std::uint64_t m_FoundAt = 0;  ///< Another may come where one was, but not without a change of the hierarchy.
     std::uint32_t m_Pose = 0;
     engine::Rect m_Local;
     engine::Rect m_World;
@@ -88,7 +89,7 @@ private:
     mutable const engine::RectTransform* m_RectAbove = nullptr;  ///< Its own, or the nearest one's above.
     mutable engine::Label* m_Label = nullptr;
     mutable std::optional<std::uint32_t> m_ScaledAt;  ///< The pose that `m_IsFlattened` was found at.
-    mutable bool m_IsFlattened = false;  ///< Scaled to nothing across or up.
+    mutable bool m_IsFlattened = false;               ///< Scaled to nothing across or up.
     mutable PlacedText m_Text;
     mutable PlacedRect m_Box;
     mutable PlacedRect m_BoxAbove;
