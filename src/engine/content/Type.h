@@ -99,4 +99,16 @@ private:
     mutable std::vector<Kinship> m_Kinship;  ///< By the id of the wanted type.
 };
 
+namespace detail {
+
+/// The object that `TypeOf<T>` fills, and gives once filled. Telling types apart needs nothing more, so a lookup by
+/// type takes this one and does not compile `T`'s whole description wherever it is made.
+template <class T>
+Type& BareTypeOf() {
+    static Type type{typeid(T)};
+    return type;
+}
+
+}  // namespace detail
+
 }  // namespace engine

@@ -66,18 +66,20 @@ public:
         m_Type.m_Decode = [decode](void* self, std::string bytes) { decode(*static_cast<T*>(self), std::move(bytes)); };
     }
 
-    static Type Build() {
-        TypeInfo info;
+    static const Type& Build(Type& type) {
+        TypeInfo info(type);
         if constexpr (std::derived_from<T, Trackable> && std::is_default_constructible_v<T>) {
-            info.m_Type.m_Create = []() -> Trackable* { return new T(); };
-            info.m_Type.m_IsComponent = std::is_convertible_v<T*, Component*>;
+            type.m_Create = []() -> Trackable* { return new T(); };
+            type.m_IsComponent = std::is_convertible_v<T*, Component*>;
         }
         if constexpr (Described<T>) info.Apply(&T::Describe);
-        return std::move(info.m_Type);
+        return type;
     }
 
 private:
     using Erased = Type::Erased;
+
+    explicit TypeInfo(Type& type) : m_Type(type) {}
 
     template <class Owner>
     void Apply(void (*describe)(TypeInfo<Owner>&)) {
@@ -127,12 +129,12 @@ private:
         };
     }
 
-    Type m_Type{typeid(T)};
+    Type& m_Type;
 };
 
 template <class T>
 const Type& TypeOf() {
-    static const Type type = TypeInfo<T>::Build();
+    static const Type& type = TypeInfo<T>::Build(detail::BareTypeOf<T>());
     return type;
 }
 
