@@ -11,6 +11,8 @@ constinit std::size_t g_TypeCount = 0;
 
 Type::Type(const std::type_info& info) : m_FullName(FullTypeName(info)), m_Id(g_TypeCount++) {}
 
+Type::~Type() = default;
+
 bool Type::IsA(const Type& other) const {
     return this == &other || (m_Base && m_Base->IsA(other));
 }

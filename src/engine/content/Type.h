@@ -24,6 +24,11 @@ public:
     using BoundOperation = std::function<void(Trackable&)>;
 
     explicit Type(const std::type_info& info);
+    /// A type is known by its address.
+    Type(const Type&) = delete;
+    Type& operator=(const Type&) = delete;
+    // Out of line, so that each file that names a type need not compile its members' destruction.
+    ~Type();
 
     const std::string& FullName() const { return m_FullName; }
     /// Small and dense: an index for tables by type.
