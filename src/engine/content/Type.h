@@ -87,6 +87,10 @@ private:
     };
 
     const Operation* FindOperation(std::string_view name) const;
+    // Out of line, so that each description need not compile the growing of the lists.
+    void AddField(const Field& field);
+    void AddOperation(const Operation& operation);
+    void AddRequired(const Type& (*typeOf)());
 
     std::string m_FullName;
     std::size_t m_Id;

@@ -26,27 +26,27 @@ public:
     /// asset, the target's header must be included.
     template <class M, class Owner>
     void Field(std::string_view name, M Owner::*member) {
-        m_Type.m_Fields.push_back({name, Erase<M T::*>(member), &ReadMember<M>, &CopyMember<M>, &RemapMember<M>});
+        m_Type.AddField({name, Erase<M T::*>(member), &ReadMember<M>, &CopyMember<M>, &RemapMember<M>});
     }
 
     /// A key of content that is not a member: `read` turns it into fields. A copy does not run it again.
     void Shorthand(std::string_view name, void (*read)(T&, const Value&)) {
-        m_Type.m_Fields.push_back({name, Erase(read), [](const Erased& pointer, void* self, const Value& value) {
-                                       Restore<void (*)(T&, const Value&)>(pointer)(*static_cast<T*>(self), value);
-                                   }});
+        m_Type.AddField({name, Erase(read), [](const Erased& pointer, void* self, const Value& value) {
+                             Restore<void (*)(T&, const Value&)>(pointer)(*static_cast<T*>(self), value);
+                         }});
     }
 
     /// A method of no or one argument that content (`Action`) and messages (`SendMessage`) can call by name.
     template <class Result, class Owner, class... Arg>
     requires(sizeof...(Arg) <= 1) void Operation(std::string_view name, Result (Owner::*method)(Arg...)) {
         using Method = Result (Owner::*)(Arg...);
-        m_Type.m_Operations.push_back({name, Erase(method), &BindMethod<Method, std::decay_t<Arg>...>});
+        m_Type.AddOperation({name, Erase(method), &BindMethod<Method, std::decay_t<Arg>...>});
     }
 
     /// A component that is added first where the object lacks it.
     template <class Sibling>
     void Requires() {
-        m_Type.m_Required.push_back(&TypeOf<Sibling>);
+        m_Type.AddRequired(&TypeOf<Sibling>);
     }
 
     /// Runs when the fields have been loaded or copied; for a component, once that holds for its whole tree.
