@@ -8,6 +8,11 @@ target_link_libraries(common INTERFACE glm::glm fmt::fmt)
 set(COMMON_HEADERS
     <algorithm> <array> <cmath> <coroutine> <deque> <functional> <map> <memory> <optional> <set> <span> <stdexcept>
     <string> <string_view> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+# Nearly every file includes the core of the engine: components, objects, references and reflection. What is
+# precompiled counts as a system header, whose warnings are not shown, so the development build leaves it out.
+if(RINGSTRIDE_PRECOMPILE_ENGINE)
+    list(APPEND COMMON_HEADERS <engine/scene/Component.h>)
+endif()
 
 # Holds the precompiled header that the layers and the programs share.
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/Empty.cpp CONTENT "")

@@ -11,6 +11,20 @@ constinit std::size_t g_TypeCount = 0;
 
 Type::Type(const std::type_info& info) : m_FullName(FullTypeName(info)), m_Id(g_TypeCount++) {}
 
+Type::~Type() = default;
+
+void Type::AddField(const Field& field) {
+    m_Fields.push_back(field);
+}
+
+void Type::AddOperation(const Operation& operation) {
+    m_Operations.push_back(operation);
+}
+
+void Type::AddRequired(const Type& (*typeOf)()) {
+    m_Required.push_back(typeOf);
+}
+
 bool Type::IsA(const Type& other) const {
     return this == &other || (m_Base && m_Base->IsA(other));
 }

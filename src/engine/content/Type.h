@@ -24,6 +24,11 @@ public:
     using BoundOperation = std::function<void(Trackable&)>;
 
     explicit Type(const std::type_info& info);
+    /// A type is known by its address.
+    Type(const Type&) = delete;
+    Type& operator=(const Type&) = delete;
+    // Out of line, so that each file that names a type need not compile its members' destruction.
+    ~Type();
 
     const std::string& FullName() const { return m_FullName; }
     /// Small and dense: an index for tables by type.
@@ -82,6 +87,10 @@ private:
     };
 
     const Operation* FindOperation(std::string_view name) const;
+    // Out of line, so that each description need not compile the growing of the lists.
+    void AddField(const Field& field);
+    void AddOperation(const Operation& operation);
+    void AddRequired(const Type& (*typeOf)());
 
     std::string m_FullName;
     std::size_t m_Id;
@@ -98,5 +107,17 @@ private:
     std::function<void(void*, std::string)> m_Decode;
     mutable std::vector<Kinship> m_Kinship;  ///< By the id of the wanted type.
 };
+
+namespace detail {
+
+/// The object that `TypeOf<T>` fills, and gives once filled. Telling types apart needs nothing more, so a lookup by
+/// type takes this one and does not compile `T`'s whole description wherever it is made.
+template <class T>
+Type& BareTypeOf() {
+    static Type type{typeid(T)};
+    return type;
+}
+
+}  // namespace detail
 
 }  // namespace engine

@@ -26,27 +26,27 @@ public:
     /// asset, the target's header must be included.
     template <class M, class Owner>
     void Field(std::string_view name, M Owner::*member) {
-        m_Type.m_Fields.push_back({name, Erase<M T::*>(member), &ReadMember<M>, &CopyMember<M>, &RemapMember<M>});
+        m_Type.AddField({name, Erase<M T::*>(member), &ReadMember<M>, &CopyMember<M>, &RemapMember<M>});
     }
 
     /// A key of content that is not a member: `read` turns it into fields. A copy does not run it again.
     void Shorthand(std::string_view name, void (*read)(T&, const Value&)) {
-        m_Type.m_Fields.push_back({name, Erase(read), [](const Erased& pointer, void* self, const Value& value) {
-                                       Restore<void (*)(T&, const Value&)>(pointer)(*static_cast<T*>(self), value);
-                                   }});
+        m_Type.AddField({name, Erase(read), [](const Erased& pointer, void* self, const Value& value) {
+                             Restore<void (*)(T&, const Value&)>(pointer)(*static_cast<T*>(self), value);
+                         }});
     }
 
     /// A method of no or one argument that content (`Action`) and messages (`SendMessage`) can call by name.
     template <class Result, class Owner, class... Arg>
     requires(sizeof...(Arg) <= 1) void Operation(std::string_view name, Result (Owner::*method)(Arg...)) {
         using Method = Result (Owner::*)(Arg...);
-        m_Type.m_Operations.push_back({name, Erase(method), &BindMethod<Method, std::decay_t<Arg>...>});
+        m_Type.AddOperation({name, Erase(method), &BindMethod<Method, std::decay_t<Arg>...>});
     }
 
     /// A component that is added first where the object lacks it.
     template <class Sibling>
     void Requires() {
-        m_Type.m_Required.push_back(&TypeOf<Sibling>);
+        m_Type.AddRequired(&TypeOf<Sibling>);
     }
 
     /// Runs when the fields have been loaded or copied; for a component, once that holds for its whole tree.
@@ -66,18 +66,20 @@ public:
         m_Type.m_Decode = [decode](void* self, std::string bytes) { decode(*static_cast<T*>(self), std::move(bytes)); };
     }
 
-    static Type Build() {
-        TypeInfo info;
+    static const Type& Build(Type& type) {
+        TypeInfo info(type);
         if constexpr (std::derived_from<T, Trackable> && std::is_default_constructible_v<T>) {
-            info.m_Type.m_Create = []() -> Trackable* { return new T(); };
-            info.m_Type.m_IsComponent = std::is_convertible_v<T*, Component*>;
+            type.m_Create = []() -> Trackable* { return new T(); };
+            type.m_IsComponent = std::is_convertible_v<T*, Component*>;
         }
         if constexpr (Described<T>) info.Apply(&T::Describe);
-        return std::move(info.m_Type);
+        return type;
     }
 
 private:
     using Erased = Type::Erased;
+
+    explicit TypeInfo(Type& type) : m_Type(type) {}
 
     template <class Owner>
     void Apply(void (*describe)(TypeInfo<Owner>&)) {
@@ -127,12 +129,12 @@ private:
         };
     }
 
-    Type m_Type{typeid(T)};
+    Type& m_Type;
 };
 
 template <class T>
 const Type& TypeOf() {
-    static const Type type = TypeInfo<T>::Build();
+    static const Type& type = TypeInfo<T>::Build(detail::BareTypeOf<T>());
     return type;
 }
 

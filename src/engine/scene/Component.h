@@ -124,7 +124,7 @@ bool IsKind(const Component& component) {
         return true;
     } else {
         const Type& type = component.GetType();
-        const Type& wanted = TypeOf<T>();
+        const Type& wanted = BareTypeOf<T>();
         if (&type == &wanted) return true;
         // Each class has one type, the one that made its components, and a final class is no other's base.
         if constexpr (std::is_final_v<T>) return false;

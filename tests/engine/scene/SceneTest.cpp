@@ -221,6 +221,20 @@ TEST_F(Scene, ASearchByTypeFindsWhatACastWouldFind) {
     }
 }
 
+/// Nothing registers or describes it before the test looks it up.
+class LookedUpFirst final : public Probe {};
+
+// A lookup takes the bare type; what describes it later must describe that same one, or a final class goes unfound.
+TEST_F(Scene, ATypeLookedUpBeforeItIsDescribedIsTheOneDescribed) {
+    SceneObject& object = app.Spawn("Probe: ");
+    EXPECT_FALSE(object.GetComponent<LookedUpFirst>());
+    const Type& type = TypeOf<LookedUpFirst>();
+    EXPECT_EQ(&type, &detail::BareTypeOf<LookedUpFirst>());
+    EXPECT_TRUE(type.IsA(TypeOf<Probe>()));
+    const LookedUpFirst& added = object.AddComponent<LookedUpFirst>();
+    EXPECT_EQ(object.GetComponent<LookedUpFirst>().Get(), &added);
+}
+
 TEST_F(Scene, AnAddedComponentIsCreatedInsideTheCallUnlessItsObjectIsInactive) {
     CreateObject("A").AddComponent<Stepper>();
     EXPECT_THAT(TakeTrace(), ElementsAre("A.create", "A.enable"));
