@@ -14,7 +14,7 @@ std::shared_ptr<engine::RenderDevice> MakeOffScreenDevice(engine::Vec2i size) {
         explicit OffScreen(engine::Vec2i size) : context({}, size, GlWindow::Kind::OffScreen) {}
 
         GlWindow context;
-        std::shared_ptr<engine::RenderDevice> device = MakeGlesDevice();
+        std::shared_ptr<engine::RenderDevice> device = MakeGlesDevice(false);
     };
     const auto both = std::make_shared<OffScreen>(size);
     return {both, both->device.get()};
