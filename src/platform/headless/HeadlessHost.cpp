@@ -1,5 +1,7 @@
 #include "platform/headless/HeadlessHost.h"
 
+#include <future>
+
 #include "engine/render/RenderDevice.h"
 #include "platform/curl/CurlNetwork.h"
 #include "platform/files/DiskStorage.h"
@@ -9,16 +11,42 @@
 namespace platform {
 namespace {
 
-std::shared_ptr<engine::RenderDevice> MakeOffScreenDevice(engine::Vec2i size) {
-    struct OffScreen {
-        explicit OffScreen(engine::Vec2i size) : context({}, size, GlWindow::Kind::OffScreen) {}
+/// Opening the context loads the driver, which on the software renderer takes about as long as loading the first
+/// scene: the two go on side by side, and the device's first use waits for the context and takes it over.
+class OffScreenDevice final : public engine::RenderDevice {
+public:
+    explicit OffScreenDevice(engine::Vec2i size)
+        : m_Opening(std::async(std::launch::async, [size] {
+              auto window = std::make_shared<GlWindow>("", size, GlWindow::Kind::OffScreen);
+              window->MakeCurrent(false);
+              return window;
+          })) {}
 
-        GlWindow context;
-        std::shared_ptr<engine::RenderDevice> device = MakeGlesDevice(false);
-    };
-    const auto both = std::make_shared<OffScreen>(size);
-    return {both, both->device.get()};
-}
+    void BeginFrame(engine::Vec2i screenSize) override { Device().BeginFrame(screenSize); }
+    void Draw(const engine::RenderPass& pass) override { Device().Draw(pass); }
+    void EndFrame() override { Device().EndFrame(); }
+    void Dispatch(const engine::ComputeShader& shader, int kernel, engine::Vec3i groups) override {
+        Device().Dispatch(shader, kernel, groups);
+    }
+    engine::Bitmap Read(const engine::RenderTexture* source) override { return Device().Read(source); }
+    bool Supports(const engine::Shader& shader) override { return Device().Supports(shader); }
+
+private:
+    /// Throws, each time, what opening the context threw.
+    engine::RenderDevice& Device() {
+        if (!m_Device) {
+            m_Window = m_Opening.get();
+            m_Window->MakeCurrent(true);
+            m_Device = MakeGlesDevice(false);
+        }
+        return *m_Device;
+    }
+
+    // In this order, so that the device goes while its context is still current.
+    std::shared_future<std::shared_ptr<GlWindow>> m_Opening;
+    std::shared_ptr<GlWindow> m_Window;
+    std::shared_ptr<engine::RenderDevice> m_Device;
+};
 
 }  // namespace
 
@@ -29,7 +57,8 @@ HeadlessHost::HeadlessHost(HeadlessOptions options)
       data(options.data ? options.data : std::make_shared<MemoryStorage>()),
       host{.clock = clock,
            .window = window,
-           .renderer = options.draws ? MakeOffScreenDevice(options.screenSize) : engine::MakeNullRenderDevice(),
+           .renderer =
+               options.draws ? std::make_shared<OffScreenDevice>(options.screenSize) : engine::MakeNullRenderDevice(),
            .audio = options.audio,
            .content = content,
            .data = data,
