@@ -162,6 +162,10 @@ private:
 }  // namespace
 }  // namespace platform::gles
 
+void platform::PrepareGles() {
+    gles::Textures::PrepareMipmapping();
+}
+
 std::shared_ptr<engine::RenderDevice> platform::MakeGlesDevice(bool shown) {
     return std::make_shared<gles::GlesDevice>(shown);
 }

@@ -13,4 +13,7 @@ namespace platform {
 /// is `shown`, its buffer is left as it is.
 std::shared_ptr<engine::RenderDevice> MakeGlesDevice(bool shown);
 
+/// Does with the current context, on the calling thread, what would otherwise hold up the first frames.
+void PrepareGles();
+
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/headless/HeadlessHost.h"
 
 #include <future>
+#include <optional>
 
 #include "engine/render/RenderDevice.h"
 #include "platform/curl/CurlNetwork.h"
@@ -11,18 +12,24 @@
 namespace platform {
 namespace {
 
-/// Opening the context loads the driver, which on the software renderer takes about as long as loading the first
-/// scene: the two go on side by side, and the device's first use waits for the context and takes it over.
+/// Opening the context loads the driver and, on the software renderer, compiles its first shaders, which takes about as
+/// long as loading the first scene: the two go on side by side, and the device's first draw waits for the context and
+/// takes it over.
 class OffScreenDevice final : public engine::RenderDevice {
 public:
     explicit OffScreenDevice(engine::Vec2i size)
         : m_Opening(std::async(std::launch::async, [size] {
               auto window = std::make_shared<GlWindow>("", size, GlWindow::Kind::OffScreen);
+              PrepareGles();
               window->MakeCurrent(false);
               return window;
           })) {}
 
-    void BeginFrame(engine::Vec2i screenSize) override { Device().BeginFrame(screenSize); }
+    void BeginFrame(engine::Vec2i screenSize) override {
+        // The device only notes the size, so the first frame can paint its interface before waiting.
+        if (m_Device) return m_Device->BeginFrame(screenSize);
+        m_FirstScreenSize = screenSize;
+    }
     void Draw(const engine::RenderPass& pass) override { Device().Draw(pass); }
     void EndFrame() override { Device().EndFrame(); }
     void Dispatch(const engine::ComputeShader& shader, int kernel, engine::Vec3i groups) override {
@@ -38,6 +45,7 @@ private:
             m_Window = m_Opening.get();
             m_Window->MakeCurrent(true);
             m_Device = MakeGlesDevice(false);
+            if (m_FirstScreenSize) m_Device->BeginFrame(*m_FirstScreenSize);
         }
         return *m_Device;
     }
@@ -46,6 +54,7 @@ private:
     std::shared_future<std::shared_ptr<GlWindow>> m_Opening;
     std::shared_ptr<GlWindow> m_Window;
     std::shared_ptr<engine::RenderDevice> m_Device;
+    std::optional<engine::Vec2i> m_FirstScreenSize;
 };
 
 }  // namespace
