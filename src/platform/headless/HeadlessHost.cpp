@@ -19,10 +19,16 @@ class OffScreenDevice final : public engine::RenderDevice {
 public:
     explicit OffScreenDevice(engine::Vec2i size)
         : m_Opening(std::async(std::launch::async, [size] {
-              auto window = std::make_shared<GlWindow>("", size, GlWindow::Kind::OffScreen);
-              PrepareGles();
-              window->MakeCurrent(false);
-              return window;
+              try {
+                  auto window = std::make_shared<GlWindow>("", size, GlWindow::Kind::OffScreen);
+                  PrepareGles();
+                  window->MakeCurrent(false);
+                  GlWindow::ForgetThread();
+                  return window;
+              } catch (...) {
+                  GlWindow::ForgetThread();
+                  throw;
+              }
           })) {}
 
     void BeginFrame(engine::Vec2i screenSize) override {

@@ -78,6 +78,10 @@ void GlWindow::MakeCurrent(bool current) const {
     }
 }
 
+void GlWindow::ForgetThread() {
+    SDL_TLSCleanup();
+}
+
 void GlWindow::Close() {
     if (m_Context) SDL_GL_DeleteContext(m_Context);
     if (m_Window) SDL_DestroyWindow(m_Window);

@@ -23,6 +23,8 @@ public:
     SDL_Window* Handle() const { return m_Window; }
     /// Makes the context current on the calling thread, or with false lets it go there, so that another can take it.
     void MakeCurrent(bool current) const;
+    /// Frees what the window system keeps for the calling thread, which must be about to end and not made by it.
+    static void ForgetThread();
 
 private:
     void Open(const std::string& title, engine::Vec2i size, Kind kind);
