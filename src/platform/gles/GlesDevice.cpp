@@ -61,7 +61,7 @@ void Apply(const engine::DrawCall& draw) {
 
 class GlesDevice final : public engine::RenderDevice {
 public:
-    GlesDevice() {
+    explicit GlesDevice(bool shown) : m_Shown(shown) {
         KeepFreedMemory();
         glDisable(GL_DITHER);
         glBindBufferBase(GL_UNIFORM_BUFFER, VIEW_BLOCK, m_View.Name());
@@ -114,7 +114,9 @@ public:
 
     void EndFrame() override {
         glDisable(GL_SCISSOR_TEST);
-        Copy(m_Textures.Framebuffer(m_Screen), 0, m_Screen.Size());
+        // Read() takes the picture from the screen texture, so a window that no one sees needs no copy of it. On the
+        // software renderer the first copy also compiles a shader, before the first picture.
+        if (m_Shown) Copy(m_Textures.Framebuffer(m_Screen), 0, m_Screen.Size());
         if (const GLenum error = glGetError()) engine::log::Error("OpenGL reported error {:#06x}", error);
     }
 
@@ -149,6 +151,7 @@ private:
         glClear((clearColor ? GL_COLOR_BUFFER_BIT : 0) | (hasDepth ? GL_DEPTH_BUFFER_BIT : 0));
     }
 
+    bool m_Shown;
     std::shared_ptr<Context> m_Context = std::make_shared<Context>();
     Textures m_Textures{m_Context};
     Geometry m_Geometry{m_Context};
@@ -159,6 +162,10 @@ private:
 }  // namespace
 }  // namespace platform::gles
 
-std::shared_ptr<engine::RenderDevice> platform::MakeGlesDevice() {
-    return std::make_shared<gles::GlesDevice>();
+void platform::PrepareGles() {
+    gles::Textures::PrepareMipmapping();
+}
+
+std::shared_ptr<engine::RenderDevice> platform::MakeGlesDevice(bool shown) {
+    return std::make_shared<gles::GlesDevice>(shown);
 }

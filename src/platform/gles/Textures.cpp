@@ -26,12 +26,30 @@ GLenum StorageFormat(const engine::Texture& texture) {
     return IsHalfFloat(texture) ? GL_RGBA16F : GL_RGBA8;
 }
 
+int MipmapLevels(engine::Vec2i size) {
+    return std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)));
+}
+
 void UploadBlock(engine::Vec2i corner, const engine::Bitmap& pixels) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
                     pixels.Pixels().data());
 }
 
 }  // namespace
+
+void Textures::PrepareMipmapping() {
+    // Sides that are no powers of two, as with most pictures.
+    const engine::Bitmap pixels({100, 60});
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glActiveTexture(UPLOAD_UNIT);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexStorage2D(GL_TEXTURE_2D, MipmapLevels(pixels.Size()), GL_RGBA8, pixels.Width(), pixels.Height());
+    UploadBlock({}, pixels);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glFinish();
+    glDeleteTextures(1, &name);
+}
 
 struct Textures::Resource final : engine::DeviceResource {
     GlObject texture;
@@ -67,8 +85,7 @@ Textures::Resource& Textures::Prepare(const engine::Texture& texture) {
     const bool mipmapped = pixels && texture.m_Filter == TextureFilter::Mipmapped;
     if (isNew) {
         const engine::Vec2i size = glm::max(texture.Size(), 1);
-        const int levels = mipmapped ? std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))) : 1;
-        glTexStorage2D(GL_TEXTURE_2D, levels, StorageFormat(texture), size.x, size.y);
+        glTexStorage2D(GL_TEXTURE_2D, mipmapped ? MipmapLevels(size) : 1, StorageFormat(texture), size.x, size.y);
     }
     if (pixels) {
         if (const auto upload = pixels->TakeUpload(isNew)) {

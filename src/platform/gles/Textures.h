@@ -10,6 +10,10 @@ class Textures {
 public:
     explicit Textures(std::shared_ptr<Context> context);
 
+    /// Has the current context make its first mipmaps, which the software renderer compiles shaders for, a tenth of a
+    /// second's work before the first picture. Every texture later takes the same shaders.
+    static void PrepareMipmapping();
+
     /// Null binds plain white.
     void BindSampler(int unit, const engine::Texture* texture);
     void BindImage(int unit, const engine::Texture& texture);

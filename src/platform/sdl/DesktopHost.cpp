@@ -59,7 +59,7 @@ std::string PreferredLanguage() {
 engine::Host MakeDesktopHost(const std::string& title) {
     return {.clock = std::make_shared<SystemClock>(),
             .window = std::make_shared<SdlWindow>(title),
-            .renderer = MakeGlesDevice(),
+            .renderer = MakeGlesDevice(true),
             .audio = MakeOpenAlDevice(),
             .content = MakeShippedContent(),
             .data = UserFolder(),

@@ -72,6 +72,16 @@ void GlWindow::Open(const std::string& title, Vec2i size, Kind kind) {
     if (!m_Context) throw std::runtime_error(fmt::format("OpenGL ES 3.1 is not available: {}", SDL_GetError()));
 }
 
+void GlWindow::MakeCurrent(bool current) const {
+    if (SDL_GL_MakeCurrent(m_Window, current ? m_Context : nullptr) != 0) {
+        throw std::runtime_error(fmt::format("The OpenGL ES context cannot be moved: {}", SDL_GetError()));
+    }
+}
+
+void GlWindow::ForgetThread() {
+    SDL_TLSCleanup();
+}
+
 void GlWindow::Close() {
     if (m_Context) SDL_GL_DeleteContext(m_Context);
     if (m_Window) SDL_DestroyWindow(m_Window);

@@ -8,7 +8,7 @@ struct SDL_Window;
 
 namespace platform {
 
-/// A window whose OpenGL ES 3.1 context is current while it lives.
+/// A window whose OpenGL ES 3.1 context is current while it lives, on the thread that opened it unless moved.
 class GlWindow {
 public:
     enum class Kind { Desktop, OffScreen };
@@ -21,6 +21,10 @@ public:
     ~GlWindow();
 
     SDL_Window* Handle() const { return m_Window; }
+    /// Makes the context current on the calling thread, or with false lets it go there, so that another can take it.
+    void MakeCurrent(bool current) const;
+    /// Frees what the window system keeps for the calling thread, which must be about to end and not made by it.
+    static void ForgetThread();
 
 private:
     void Open(const std::string& title, engine::Vec2i size, Kind kind);
