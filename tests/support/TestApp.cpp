@@ -10,8 +10,9 @@ namespace support {
 using engine::Vec2;
 
 TestApp::TestApp(void (*registerTypes)(engine::Registry&), platform::HeadlessOptions options)
-    : m_Device(std::move(options)),
-      m_Application(std::make_unique<engine::Application>(m_Device.host, registerTypes)) {}
+    : m_Device(std::move(options)), m_Application(std::make_unique<engine::Application>(m_Device.host, registerTypes)) {
+    m_Device.OpenContext();
+}
 
 TestApp::~TestApp() {
     m_Application.reset();

@@ -44,6 +44,8 @@ public:
     engine::Bitmap Read(const engine::RenderTexture* source) override { return Device().Read(source); }
     bool Supports(const engine::Shader& shader) override { return Device().Supports(shader); }
 
+    void Open() { Device(); }
+
 private:
     /// Throws, each time, what opening the context threw.
     engine::RenderDevice& Device() {
@@ -82,6 +84,10 @@ HeadlessHost::HeadlessHost(HeadlessOptions options)
            .language = options.language,
            .isDevelopmentBuild = options.isDevelopmentBuild} {
     for (const auto& [name, text] : options.files) content->Write(name, text);
+}
+
+void HeadlessHost::OpenContext() const {
+    if (auto* device = dynamic_cast<OffScreenDevice*>(host.renderer.get())) device->Open();
 }
 
 }  // namespace platform

@@ -25,6 +25,10 @@ struct HeadlessOptions {
 struct HeadlessHost {
     explicit HeadlessHost(HeadlessOptions options = {});
 
+    /// Waits for the off-screen context, where the host draws, and throws what opening it threw. The first draw waits
+    /// anyway; a test calls this so that, without GL, it fails before it starts rather than on the way.
+    void OpenContext() const;
+
     std::shared_ptr<ManualClock> clock;
     std::shared_ptr<ScriptedWindow> window;
     std::shared_ptr<MemoryStorage> content;
