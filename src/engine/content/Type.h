@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -114,8 +115,13 @@ namespace detail {
 /// type takes this one and does not compile `T`'s whole description wherever it is made.
 template <class T>
 Type& BareTypeOf() {
-    static Type type{typeid(T)};
-    return type;
+    // `const T` is the same class, and must be the same type: a final class is told apart by this object alone.
+    if constexpr (!std::is_same_v<T, std::remove_cv_t<T>>) {
+        return BareTypeOf<std::remove_cv_t<T>>();
+    } else {
+        static Type type{typeid(T)};
+        return type;
+    }
 }
 
 }  // namespace detail

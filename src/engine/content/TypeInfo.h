@@ -134,8 +134,12 @@ private:
 
 template <class T>
 const Type& TypeOf() {
-    static const Type& type = TypeInfo<T>::Build(detail::BareTypeOf<T>());
-    return type;
+    if constexpr (!std::is_same_v<T, std::remove_cv_t<T>>) {
+        return TypeOf<std::remove_cv_t<T>>();
+    } else {
+        static const Type& type = TypeInfo<T>::Build(detail::BareTypeOf<T>());
+        return type;
+    }
 }
 
 }  // namespace engine

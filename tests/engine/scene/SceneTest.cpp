@@ -193,8 +193,8 @@ TEST_F(Scene, ASearchByTypeFindsSubtypesInTheOrderTheyWereMade) {
 // A search goes by the type that each component recorded, and must still find what a cast would: bases that a class
 // does not name in its `Describe`, interfaces beside `Component`, and the same again once the answer is known.
 TEST_F(Scene, ASearchByTypeFindsWhatACastWouldFind) {
-    const SceneObject& object = app.Spawn("{Stepper: , Quiet: , Probe: , RectTransform: , Label: }");
-    const auto expectLikeACast = [&]<class T>(std::type_identity<T>) {
+    const SceneObject& object = app.Spawn("{Stepper: , Quiet: , Probe: , RectTransform: , Canvas: , Label: }");
+    const auto expectLikeACastOf = [&]<class T>(std::type_identity<T>) {
         std::vector<const void*> cast, found;
         for (Component* component : object.Components()) {
             if (T* match = dynamic_cast<T*>(component)) cast.push_back(match);
@@ -202,9 +202,15 @@ TEST_F(Scene, ASearchByTypeFindsWhatACastWouldFind) {
         for (const Ref<T>& match : object.GetComponents<T>()) found.push_back(match.Get());
         EXPECT_EQ(found, cast) << FullTypeName(typeid(T));
         EXPECT_EQ(object.GetComponent<T>().Get(), cast.empty() ? nullptr : cast.front());
-        if constexpr (!std::is_same_v<T, Component>) {
+        if constexpr (!std::is_same_v<std::remove_const_t<T>, Component>) {
             EXPECT_EQ(FindComponents<T>().size(), cast.size());
+            EXPECT_EQ(FindComponent<T>().Get(), cast.empty() ? nullptr : cast.front());
         }
+    };
+    // A search by `const T` answers as the search by `T`.
+    const auto expectLikeACast = [&]<class T>(std::type_identity<T> type) {
+        expectLikeACastOf(type);
+        expectLikeACastOf(std::type_identity<const T>());
     };
     for (int time = 0; time < 2; ++time) {
         expectLikeACast(std::type_identity<Component>());
