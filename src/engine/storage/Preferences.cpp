@@ -33,10 +33,25 @@ void Preferences::Open(std::shared_ptr<Storage> storage, std::string file) {
     m_File = std::move(file);
     try {
         if (const auto text = m_Storage->Read(m_File, MAX_FILE_BYTES)) Parse(*text);
+    } catch (const StorageError& error) {
+        m_Values.clear();
+        if (error.Cause()) {
+            LeaveUnread(error.what());
+        } else {
+            KeepAside(error.what());
+        }
     } catch (const std::exception& error) {
         m_Values.clear();
         KeepAside(error.what());
     }
+}
+
+void Preferences::LeaveUnread(std::string_view problem) {
+    // The file may well be whole, and anything written now would take its place.
+    m_Storage.reset();
+    log::Error(
+        "Progress can be neither read nor saved: {}. The game starts fresh and keeps nothing; {} is left as it is.",
+        problem, m_File);
 }
 
 void Preferences::KeepAside(std::string_view problem) {

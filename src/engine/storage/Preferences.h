@@ -13,7 +13,8 @@ class Storage;
 /// The persistent key-value store. The application writes it after the pause, resume and quit hooks.
 class Preferences {
 public:
-    /// Reads the file. One that cannot be read is kept under another name, and the store starts empty.
+    /// Reads the file. One whose content is damaged is kept under another name, and the store starts empty. One that
+    /// the system fails to read is left as it is: the store starts empty and writes nothing until the next `Open`.
     void Open(std::shared_ptr<Storage> storage, std::string file);
 
     bool Has(std::string_view key) const { return m_Values.contains(key); }
@@ -44,6 +45,7 @@ private:
     /// Throws when the next start would refuse what it gives.
     std::string Print() const;
     void KeepAside(std::string_view problem);
+    void LeaveUnread(std::string_view problem);
 
     std::map<std::string, Stored, std::less<>> m_Values;
     std::shared_ptr<Storage> m_Storage;

@@ -8,6 +8,11 @@
 
 namespace engine {
 
+StorageError SystemFailure(std::string_view action, std::string_view name, int error) {
+    const std::error_code cause(error, std::generic_category());
+    return StorageError(fmt::format("cannot {} {}: {}", action, name, cause.message()), cause);
+}
+
 void CheckStorageName(std::string_view name) {
     if (name.starts_with('/') || name.find('\0') != name.npos || std::ranges::count(Split(name, '/'), "..")) {
         throw StorageError(fmt::format("\"{}\" is not a name inside the folder", name));

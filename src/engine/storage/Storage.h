@@ -5,17 +5,26 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace engine {
 
+/// A failure with a cause, the system's error, is one that the system reported: what stands at the name may be whole,
+/// and may be read by another user or at another time. One without a cause refused what stands there.
 class StorageError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit StorageError(const std::string& message, std::error_code cause = {})
+        : std::runtime_error(message), m_Cause(cause) {}
+
+    const std::error_code& Cause() const { return m_Cause; }
+
+private:
+    std::error_code m_Cause;
 };
 
 /// A folder of files that are read and written whole. Names are relative, with '/'; one that would leave the folder
-/// is a `StorageError`, as is any failure.
+/// is a `StorageError`, as is any failure. Where the system fails a call, the error carries its cause.
 class Storage {
 public:
     virtual ~Storage() = default;
@@ -38,6 +47,9 @@ public:
     /// Where the folder is, for messages and for other programs.
     virtual std::string Location() const = 0;
 };
+
+/// "cannot {action} {name}: " and what the system says of `error`, an errno, which becomes the cause.
+StorageError SystemFailure(std::string_view action, std::string_view name, int error);
 
 /// Throws for an absolute name or one with a ".." step.
 void CheckStorageName(std::string_view name);

@@ -26,7 +26,7 @@ constexpr std::string_view UNIQUE_PART = "XXXXXX";
 constexpr std::string_view TEMPORARY_ENDING = ".tmp";
 
 [[noreturn]] void Fail(std::string_view action, const fs::path& path, int error = errno) {
-    throw StorageError(fmt::format("cannot {} {}: {}", action, path.string(), std::generic_category().message(error)));
+    throw engine::SystemFailure(action, path.string(), error);
 }
 
 /// A device or a pipe could give bytes without end, or none ever.

@@ -1,5 +1,6 @@
 #include "platform/headless/MemoryStorage.h"
 
+#include <cerrno>
 #include <set>
 
 namespace platform {
@@ -11,6 +12,7 @@ bool MemoryStorage::Exists(std::string_view name) const {
 
 std::optional<std::string> MemoryStorage::Read(std::string_view name, std::size_t maxBytes) const {
     engine::CheckStorageName(name);
+    if (readError) throw engine::SystemFailure("read", name, readError);
     const auto file = m_Files.find(name);
     if (file == m_Files.end()) return m_Beneath ? m_Beneath->Read(name, maxBytes) : std::nullopt;
     if (file->second.size() > maxBytes) throw engine::StorageError(engine::TooLargeMessage(name, maxBytes));
@@ -32,7 +34,7 @@ std::vector<std::string> MemoryStorage::List(std::string_view folder) const {
 
 void MemoryStorage::Write(std::string_view name, std::string_view bytes) {
     engine::CheckStorageName(name);
-    if (isFull) throw engine::StorageError("no space is left");
+    if (isFull) throw engine::SystemFailure("write", name, ENOSPC);
     m_Files[std::string(name)] = bytes;
 }
 

@@ -21,6 +21,7 @@ public:
     std::string Location() const override { return "memory"; }
 
     bool isFull = false;  ///< Makes every write fail.
+    int readError = 0;    ///< An errno that makes every read fail, as the system's would.
 
 private:
     std::map<std::string, std::string, std::less<>> m_Files;

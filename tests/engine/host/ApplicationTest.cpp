@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <filesystem>
 
 #include "../scene/Probe.h"
@@ -10,6 +11,7 @@ namespace {
 
 using platform::MemoryStorage;
 using support::TestApp;
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -61,6 +63,38 @@ TEST(Application, KeepsEachUnreadablePreferencesFileAside) {
         EXPECT_EQ(data->Read(data->List("").back()), text);
     }
     EXPECT_EQ(data->List("").size(), 3u);
+}
+
+/// Another user's file, a failing disk, too many open files: what the system cannot read may be whole.
+TEST(Application, LeavesPreferencesThatTheSystemFailsToReadAsTheyAreAndWritesNothing) {
+    const std::string whole = R"({"hook": "whole"})";
+    for (const int error : {EACCES, EIO, EMFILE}) {
+        const std::string cause = std::generic_category().message(error);
+        SCOPED_TRACE(cause);
+        const auto data = std::make_shared<MemoryStorage>();
+        data->Write("prefs.json", whole);
+        data->readError = error;
+        {
+            TestApp app(RegisterProbes, {.data = data});
+            EXPECT_FALSE(Prefs().Has("hook"));
+            EXPECT_THAT(app.TakeErrors(), ElementsAre(AllOf(HasSubstr("Progress can be neither read nor saved"),
+                                                            HasSubstr(cause), HasSubstr("left as it is"))));
+            CreateObject("Saver").AddComponent<Saver>();
+            for (int i = 0; i < 3; ++i) {
+                Prefs().SetInt("count", i);
+                Prefs().Flush();
+                app.Step();
+            }
+            app.SetFocus(false);
+            app.SetFocus(true);
+        }
+        data->readError = 0;
+        EXPECT_THAT(data->List(""), ElementsAre("prefs.json"));
+        EXPECT_EQ(data->Read("prefs.json"), whole);
+
+        TestApp next(RegisterProbes, {.data = data});
+        EXPECT_EQ(Prefs().GetString("hook"), "whole");
+    }
 }
 
 TEST(Application, AFailedWriteIsLoggedOnceAndLeavesTheOldFileWhole) {

@@ -1,9 +1,12 @@
+#include <cerrno>
+
 #include "core/prefs/PrefsField.h"
 #include "core/save/Save.h"
 #include "core/text/StringExtensions.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/Base64.h"
 #include "game/screens/Screens.h"
+#include "platform/headless/MemoryStorage.h"
 #include "run/flow/DataRepair.h"
 #include "services/toolkit/MobileToolkitProfile.h"
 #include "support/Mutator.h"
@@ -87,6 +90,34 @@ TEST(DamagedSave, ARecordIsReadOrKept) {
     }
     EXPECT_GT(kept, 300);
     EXPECT_LT(kept, 2700);
+}
+
+/// Another user's record, or one on a failing disk, may be whole: the game plays a level over it and keeps nothing.
+TEST(UnreadableSave, IsLeftAsItIsAndTheNextStartGoesOnFromIt) {
+    for (const int error : {EACCES, EIO}) {
+        const std::string cause = std::generic_category().message(error);
+        SCOPED_TRACE(cause);
+        const auto folder = std::dynamic_pointer_cast<platform::MemoryStorage>(MakeDataFolder());
+        const std::string stored = folder->Read(PREFERENCES).value();
+        folder->readError = error;
+        {
+            support::Game game(player::Style::good, {.data = folder});
+            EXPECT_THAT(game.TakeErrors(), ::testing::ElementsAre(::testing::AllOf(
+                                               HasSubstr("Progress can be neither read nor saved"), HasSubstr(cause))));
+            game.session.Boot();
+            EXPECT_EQ(game.Saved().level, 0);
+            EXPECT_TRUE(game.session.Play().won);
+            EXPECT_EQ(game.Saved().level, 1);
+        }
+        folder->readError = 0;
+        EXPECT_THAT(folder->List(""), ::testing::ElementsAre(PREFERENCES));
+        EXPECT_EQ(folder->Read(PREFERENCES), stored);
+
+        TestApp next(RegisterShipped, {.data = folder});
+        const Data& record = LoadRepairedData();
+        EXPECT_EQ(record.level, 12);
+        EXPECT_EQ(record.coins, 4321);
+    }
 }
 
 template <class T>

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,11 +39,23 @@ TEST_F(DiskStorageTest, AnythingAtANameTakesIt) {
     EXPECT_FALSE(m_Storage->Exists("missing"));
 }
 
+engine::StorageError FailedRead(const engine::Storage& storage, std::string_view name, std::size_t maxBytes) {
+    try {
+        storage.Read(name, maxBytes);
+    } catch (const engine::StorageError& error) {
+        return error;
+    }
+    ADD_FAILURE() << "read " << name;
+    return engine::StorageError("read");
+}
+
 TEST_F(DiskStorageTest, ReadsOnlyPlainFilesWithinTheirBound) {
     m_Storage->Write("file", "12345");
     EXPECT_EQ(m_Storage->Read("file", 5), "12345");
     EXPECT_THAT([&] { m_Storage->Read("file", 4); },
                 ::testing::ThrowsMessage<engine::StorageError>(HasSubstr("larger than 4 bytes")));
+    // What stands there is refused, and no call of the system failed.
+    EXPECT_FALSE(FailedRead(*m_Storage, "file", 4).Cause());
 
     // Neither waits for a writer nor reads without end.
     ASSERT_EQ(mkfifo((m_Root / "pipe").c_str(), 0600), 0);
@@ -52,8 +65,30 @@ TEST_F(DiskStorageTest, ReadsOnlyPlainFilesWithinTheirBound) {
         EXPECT_THAT([&] { m_Storage->Read(name); },
                     ::testing::ThrowsMessage<engine::StorageError>(HasSubstr("no plain file")))
             << name;
+        EXPECT_FALSE(FailedRead(*m_Storage, name, engine::Storage::ANY_SIZE).Cause()) << name;
     }
     EXPECT_EQ(m_Storage->Read("missing"), std::nullopt);
+}
+
+/// Made to fail in ways that hold even for root, who may read any file.
+TEST_F(DiskStorageTest, AReadThatTheSystemFailsCarriesTheSystemsError) {
+    fs::create_symlink("loop", m_Root / "loop");
+    EXPECT_EQ(FailedRead(*m_Storage, "loop", 100).Cause(), std::errc::too_many_symbolic_link_levels);
+
+    m_Storage->Write("file", "bytes");
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    // The lowest free handle, which is the next that an open gives.
+    const int next = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(next, 0);
+    close(next);
+    rlimit lowered = limit;
+    lowered.rlim_cur = next;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    const engine::StorageError error = FailedRead(*m_Storage, "file", 100);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+    EXPECT_EQ(error.Cause(), std::errc::too_many_files_open);
+    EXPECT_THAT(error.what(), AllOf(HasSubstr((m_Root / "file").string()), HasSubstr("Too many open files")));
 }
 
 TEST_F(DiskStorageTest, AFailedRenameNamesBothEnds) {
