@@ -12,7 +12,7 @@
 #include "run/character/CharacterNeckController.h"
 #include "run/finish/FinishLineBehaviour.h"
 #include "run/finish/SizeComparer.h"
-#include "run/flow/Data.h"
+#include "run/flow/DataLimits.h"
 #include "run/flow/StateManager.h"
 #include "run/level/LevelBrick.h"
 #include "standins/DeviceStandIns.h"
@@ -70,7 +70,7 @@ Session::Session(platform::HeadlessHost& device, Style style, std::uint64_t seed
 void Session::Boot(std::optional<int> level) {
     if (level) {
         Data& record = Save::Load<Data>();
-        record.level = std::min(*level, Data::MAX_COUNT + 1) - 1;
+        record.level = LimitOf(&Data::level).Clamp(*level - 1LL);
         Save::Store(record);
     }
     engine::Scenes::LoadNow(engine::App().Settings().scenes.at(0));

@@ -122,3 +122,14 @@ endif()
 
 # The highest level that one can ask for is beyond what a record holds.
 expect_goes_on(highest --level 1000000001)
+
+# A balance that spending has left as far below 0 as it goes is the player's own.
+execute_process(COMMAND ${EMULATOR} ${PROGRAM} --data ${FOLDER}/poorest --levels 1 TIMEOUT 60 OUTPUT_QUIET ERROR_QUIET)
+file(READ ${FOLDER}/poorest/prefs.json saved)
+string(REGEX REPLACE "<coins>[0-9]+</coins>" "<coins>-1000000000</coins>" saved "${saved}")
+file(WRITE ${FOLDER}/poorest/prefs.json "${saved}")
+expect_goes_on(poorest)
+file(READ ${FOLDER}/poorest/prefs.json saved)
+if(NOT saved MATCHES "<coins>-99999[0-9]+</coins>")
+    message(SEND_ERROR "poorest: the balance was not kept:\n${saved}")
+endif()

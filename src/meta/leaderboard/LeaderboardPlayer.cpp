@@ -1,6 +1,8 @@
 #include "meta/leaderboard/LeaderboardPlayer.h"
 
-#include "run/flow/Data.h"
+#include <utility>
+
+#include "run/flow/DataLimits.h"
 #include "run/level/LevelManager.h"
 
 namespace sablewing::QXJ {
@@ -11,7 +13,9 @@ int LeaderboardPlayer::GetScore() const {
 
 int LeaderboardPlayer::ComputeScore() {
     const auto run = LevelManager::Instance();
-    return Data::Current().m_LeaderboardScore += run->DiamondRecloltedCount() + run->RingRecoltedCount();
+    int& score = Data::Current().m_LeaderboardScore;
+    const long long gained = static_cast<long long>(run->DiamondRecloltedCount()) + run->RingRecoltedCount();
+    return score = LimitOf(&Data::m_LeaderboardScore).Clamp(score + gained);
 }
 
 int LeaderboardPlayer::GetRank() const {
@@ -19,7 +23,7 @@ int LeaderboardPlayer::GetRank() const {
 }
 
 void LeaderboardPlayer::SetRank(int rank) {
-    Data::Current().m_LeaderboardRank = rank;
+    Data::Current().m_LeaderboardRank = LimitOf(&Data::m_LeaderboardRank).Clamp(rank);
 }
 
 int LeaderboardPlayer::GetLastRankUpSession() const {
@@ -27,13 +31,15 @@ int LeaderboardPlayer::GetLastRankUpSession() const {
 }
 
 void LeaderboardPlayer::SetLastRankUpSession(int rankUp) {
-    Data::Current().m_LastSessionRankUp = rankUp;
+    Data::Current().m_LastSessionRankUp = LimitOf(&Data::m_LastSessionRankUp).Clamp(rankUp);
 }
 
 void LeaderboardPlayer::OnConnectLoseRank() {
     Data& data = Data::Current();
-    const int climbed = std::exchange(data.m_LastSessionRankUp, 0);
-    data.m_LeaderboardRank += climbed / 2 + (data.m_LeaderboardRank <= data.m_LoseRankTreshold ? climbed : 0);
+    const long long rank = data.m_LeaderboardRank;
+    const long long climbed = std::exchange(data.m_LastSessionRankUp, 0);
+    const long long lost = climbed / 2 + (rank <= data.m_LoseRankTreshold ? climbed : 0);
+    data.m_LeaderboardRank = LimitOf(&Data::m_LeaderboardRank).Clamp(rank + lost);
 }
 
 }  // namespace sablewing::QXJ

@@ -5,7 +5,7 @@
 
 namespace sablewing::QXJ {
 
-/// Keeps the player's score and rank in the save record.
+/// Keeps the player's score and rank in the save record, each within its limit.
 class LeaderboardPlayer final : public engine::Component, public Tarnwell::Leaderboard::ILeaderboard {
 public:
     int GetScore() const override;

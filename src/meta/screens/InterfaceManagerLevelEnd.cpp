@@ -1,6 +1,7 @@
 // The way from a win or a loss back to the menu.
 #include "meta/screens/Feedback.h"
 #include "meta/screens/InterfaceManager.h"
+#include "run/flow/DataLimits.h"
 #include "run/flow/GameManager.h"
 #include "run/flow/Library.h"
 #include "run/flow/RemoteManager.h"
@@ -76,7 +77,8 @@ void InterfaceManager::_RequestAd() {
     if (Data::Current().level < m_LevelBeforeFirstAd || !AdManager::ShowAd(AdType::Interstitial)) {
         BaseInterstitialAd_OnAfterClose();
     } else if (IsQuestionnaireAllowed()) {
-        ++Data::Current().InterViewedCount;
+        int& viewed = Data::Current().InterViewedCount;
+        viewed = LimitOf(&Data::InterViewedCount).Clamp(viewed + 1LL);
     }
 }
 

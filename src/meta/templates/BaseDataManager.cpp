@@ -1,10 +1,15 @@
 #include "meta/templates/BaseDataManager.h"
 
+#include <algorithm>
+
 #include "core/haptics/HapticsManager.h"
 #include "engine/storage/Preferences.h"
 #include "presentation/audio/AudioManager.h"
+#include "run/flow/DataLimits.h"
 
 namespace Tarnwell::Templates::Core {
+
+using sablewing::QXJ::COIN_LIMIT;
 
 void BaseDataManager::Describe(engine::TypeInfo<BaseDataManager>& type) {
     type.Operation("WinCoins", &BaseDataManager::GrantCoins);
@@ -26,18 +31,18 @@ void BaseDataManager::HandlePause(bool paused) {
 }
 
 void BaseDataManager::WinCoins(int value, std::optional<engine::Vec3> position) {
-    Data().Coins += value;
+    Data().Coins = COIN_LIMIT.Clamp(static_cast<long long>(Data().Coins) + value);
     OnCoinsEarned.Raise(value, position);
     OnCoinsChanged.Raise();
     RequestSave();
 }
 
 void BaseDataManager::SpendCoins(int value) {
-    Data().Coins -= value;
-    if (Data().Coins < 0) {
+    const long long left = static_cast<long long>(Data().Coins) - value;
+    if (left < 0) {
         engine::log::Warning("[DataManager] Coins have been set to a negative value. Did you spend too many?");
-        Data().Coins = 0;
     }
+    Data().Coins = COIN_LIMIT.Clamp(std::max(left, 0LL));
     OnCoinsSpent.Raise(value);
     OnCoinsChanged.Raise();
     RequestSave();

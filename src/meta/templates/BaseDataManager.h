@@ -18,7 +18,8 @@ public:
     BaseData& Data() const { return BaseData::Instance(); }
     int Coins() const { return Data().Coins; }
 
-    /// `position` is where the coins come from, for an animation.
+    /// `position` is where the coins come from, for an animation. Both keep the balance within what the game's coins
+    /// may hold.
     void WinCoins(int value, std::optional<engine::Vec3> position = {});
     /// Spending more than there is warns, and leaves none.
     void SpendCoins(int value);

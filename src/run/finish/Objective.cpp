@@ -16,7 +16,7 @@
 #include "run/finish/SizeUI.h"
 #include "run/finish/SizeUIManager.h"
 #include "run/flow/AudioEvents.h"
-#include "run/flow/Data.h"
+#include "run/flow/DataLimits.h"
 #include "run/flow/Library.h"
 #include "run/flow/VibrationManager.h"
 #include "run/level/ClipManager.h"
@@ -136,7 +136,7 @@ void SizeObjective::PlayerTrigger_TriggerEnter() {
     Objective::PlayerTrigger_TriggerEnter();
     if (!std::exchange(m_IsLock, false)) return;
 
-    Data::Current().SizeObjectiveReached = m_Index;
+    Data::Current().SizeObjectiveReached = LimitOf(&Data::SizeObjectiveReached).Clamp(m_Index);
     ReportObjectiveReached("monument", m_Index);
     if (m_Figure->Object().ActiveSelf()) {
         m_Figure->LaunchAnimation();

@@ -4,6 +4,7 @@
 
 #include "core/save/BaseData.h"
 #include "engine/base/Static.h"
+#include "run/flow/DataLimits.h"
 
 namespace Brackenmill::GameTemplate::Coins {
 
@@ -19,7 +20,7 @@ int& Balance() {
 
 /// Within what a record may hold, whatever is added.
 int Bounded(long long amount) {
-    return static_cast<int>(std::clamp<long long>(amount, -BaseData::MAX_COUNT, BaseData::MAX_COUNT));
+    return sablewing::QXJ::COIN_LIMIT.Clamp(amount);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "run/flow/Data.h"
 
 #include "core/save/Record.h"
+#include "run/flow/DataLimits.h"
 
 namespace sablewing::QXJ {
 
@@ -32,11 +33,11 @@ void Data::ListFields(Tarnwell::RecordFields& fields) {
 }
 
 void Data::AddKey(int addValue) {
-    KeyCount = std::min(KeyCount + addValue, MAX_KEY_COUNT);
+    KeyCount = LimitOf(&Data::KeyCount).Clamp(static_cast<long long>(KeyCount) + addValue);
 }
 
 void Data::RemoveKey(int removeValue) {
-    KeyCount = std::max(KeyCount - removeValue, 0);
+    KeyCount = LimitOf(&Data::KeyCount).Clamp(static_cast<long long>(KeyCount) - removeValue);
 }
 
 int Data::GetLockedRingSkinID() {

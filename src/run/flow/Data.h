@@ -17,6 +17,7 @@ public:
 
     void ListFields(Tarnwell::RecordFields& fields) override;
 
+    /// Both keep the count within its limit, from 0 to `MAX_KEY_COUNT`.
     void AddKey(int addValue);
     void RemoveKey(int removeValue);
 

@@ -4,8 +4,8 @@
 
 namespace sablewing::QXJ {
 
-/// Loads the record, and brings numbers that no play can lead to back into range. When it has to, it reports that and
-/// keeps the stored text aside. Skin ids and lists stay as they are: they may be those of another catalogue.
+/// Loads the record, and brings each number that is beyond its limit (`DATA_LIMITS`), which no play can lead to, back
+/// within it. When it has to, it reports that and keeps the stored text aside.
 Data& LoadRepairedData();
 
 }  // namespace sablewing::QXJ

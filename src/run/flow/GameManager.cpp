@@ -10,6 +10,7 @@
 #include "presentation/audio/AudioManager.h"
 #include "run/character/CharacterNeckController.h"
 #include "run/flow/AudioEvents.h"
+#include "run/flow/DataLimits.h"
 #include "run/flow/DataRepair.h"
 #include "run/flow/Library.h"
 #include "run/pet/PetModel.h"
@@ -28,7 +29,7 @@ namespace {
 
 /// Stops at the last level that a record holds. Only a cheat gets there.
 int NextLevel(int level) {
-    return std::min(level, Data::MAX_COUNT - 1) + 1;
+    return LimitOf(&Data::level).Clamp(level + 1LL);
 }
 
 constexpr int SKIN_COUNT = 6;
@@ -201,13 +202,13 @@ engine::Routine GameManager::C_InstantiateCoin(int gemGained) {
 
 void GameManager::SetCurrentLevel(int level) {
     if (!Instance()) return;
-    Instance()->data->level = std::clamp(level, 1, Data::MAX_COUNT + 1) - 1;
+    Instance()->data->level = LimitOf(&Data::level).Clamp(level - 1LL);
     Instance()->InMenu();
 }
 
 void GameManager::SetKeyCount(int keyCount) {
     if (!Instance()) return;
-    Instance()->data->KeyCount = keyCount;
+    Instance()->data->KeyCount = LimitOf(&Data::KeyCount).Clamp(keyCount);
     Instance()->OnKeyCountUpdated.Raise();
 }
 
@@ -226,7 +227,8 @@ void GameManager::SetNeckSkinUnlock(int unlockCount) {
 }
 
 void GameManager::SetObjectiveReached(int objectiveIndex) {
-    if (Instance()) Instance()->data->SizeObjectiveReached = objectiveIndex - 1;
+    if (Instance())
+        Instance()->data->SizeObjectiveReached = LimitOf(&Data::SizeObjectiveReached).Clamp(objectiveIndex - 1LL);
 }
 
 void GameManager::SetPetID(int unlockCount) {

@@ -1,14 +1,17 @@
 #include "run/snippets/SnippetGame.h"
 
-#include <limits>
-
 #include "core/controls/ControlManager.h"
 #include "presentation/audio/AudioManager.h"
+#include "run/flow/DataLimits.h"
 #include "run/snippets/SnippetScreens.h"
 
 namespace Brackenmill::GameTemplate::Snippets {
 
 using Tarnwell::Controls::ControlManager;
+
+namespace {
+constexpr sablewing::QXJ::Limit LEVEL_LIMIT = sablewing::QXJ::LimitOf(&SaveSystem::LevelBasedData::level);
+}  // namespace
 
 void GameManager::Describe(engine::TypeInfo<GameManager>& type) {
     type.Base<LevelBasedGameManager>();
@@ -59,8 +62,8 @@ void GameManager::Win() {
     LevelBasedGameManager::Win();
     hasWin = true;
     InWin();
-    // One short of the largest int, since the level is shown counted from 1. Only the cheat gets there.
-    data->level = std::min(data->level, std::numeric_limits<int>::max() - 2) + 1;
+    // The game's own limit: it stops at the last level that a record holds. Only the cheat gets there.
+    data->level = LEVEL_LIMIT.Clamp(data->level + 1LL);
     onWin.Raise();
     canPlay = false;
 }
@@ -74,7 +77,7 @@ void GameManager::Lose() {
 
 void GameManager::SetCurrentLevel(int level) {
     if (!Instance()) return;
-    Instance()->data->level = std::max(level, 1) - 1;
+    Instance()->data->level = LEVEL_LIMIT.Clamp(level - 1LL);
     Instance()->InMenu();
 }
 

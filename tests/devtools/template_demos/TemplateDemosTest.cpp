@@ -171,6 +171,14 @@ TEST_F(ShopDemo, ThePrivacyButtonDoesNothingWithoutTheToolkit) {
     EXPECT_TRUE(support::ReachablePoint(*FindObject("Done")));
 }
 
+TEST_F(ShopDemo, EarningHoldsTheBalanceWithinTheGamesLimit) {
+    BaseDataManager::Instance()->WinCoins(std::numeric_limits<int>::max());
+    BaseDataManager::Instance()->WinCoins(std::numeric_limits<int>::max());
+    EXPECT_EQ(Record().Coins, 1'000'000'000);
+    BaseDataManager::Instance()->SpendCoins(-std::numeric_limits<int>::max());
+    EXPECT_EQ(Record().Coins, 1'000'000'000);
+}
+
 TEST_F(ShopDemo, OverspendingLeavesNothingAndARecordOfAnotherKindIsKeptAside) {
     BaseDataManager::Instance()->SpendCoins(5);
     EXPECT_EQ(Record().Coins, 0);

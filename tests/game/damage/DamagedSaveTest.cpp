@@ -7,6 +7,7 @@
 #include "engine/text/Base64.h"
 #include "game/screens/Screens.h"
 #include "platform/headless/MemoryStorage.h"
+#include "run/flow/DataLimits.h"
 #include "run/flow/DataRepair.h"
 #include "services/toolkit/MobileToolkitProfile.h"
 #include "support/Mutator.h"
@@ -196,6 +197,7 @@ const WildRecord WILD_RECORDS[] = {
     {"HighestRanking", [](Data& data) { SetRanking(data, MAX); }, true},
     {"LowestRanking", [](Data& data) { SetRanking(data, MIN); }, true},
     {"ScoreFarAboveItsRank", [](Data& data) { data.m_LeaderboardScore = 900'000'000; }, false},
+    {"LowestBalance", [](Data& data) { data.coins = -1'000'000'000; }, false},
     {"HighestSkinIds",
      [](Data& data) {
          SetSkins(data, MAX, {true, false, false, false, false, false});
@@ -243,7 +245,7 @@ TEST_P(WildSave, PlaysThroughTheScreensAndALevel) {
     EXPECT_TRUE(game.session.Play().won);
     // The last level that a record holds is played again and again.
     EXPECT_EQ(game.Saved().level, std::min(level + 1, Data::MAX_COUNT));
-    EXPECT_GE(game.Saved().coins, 0);
+    EXPECT_TRUE(sablewing::QXJ::COIN_LIMIT.Holds(game.Saved().coins));
     EXPECT_GE(game.Saved().m_LeaderboardRank, 1);
 }
 

@@ -105,10 +105,13 @@ TEST_F(TemplateRunner, CoinsAndTheFinishLineAreForTheTemplatesRunnerOnly) {
 }
 
 TEST_F(TemplateRunner, LevelNumbersAtEitherEndStillBuildALevel) {
+    // The game's own limit: the last level that a record holds is played again and again.
     SetLevel(std::numeric_limits<int>::max());
+    EXPECT_EQ(Record().level, 1'000'000'000);
     RunToTheWin();
+    EXPECT_EQ(Record().level, 1'000'000'000);
     Tap("Next");
-    EXPECT_THAT(ShownTexts(), Contains("LEVEL 2147483647"));
+    EXPECT_THAT(ShownTexts(), Contains("LEVEL 1000000001"));
 
     Record().level = -3;  // As a stored record may have it.
     GameManager::Instance()->InMenu();
