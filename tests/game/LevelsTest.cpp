@@ -101,7 +101,7 @@ TEST(Levels, TheGainsPoolHoldsEveryRingThatCanBeGatheredWhileAGainFloats) {
     const float stretch = reach + Library::Instance()->m_PlayerForwardSpeed * life;
 
     int most = 0;
-    for (int level = 1; level <= 60; ++level) {
+    const auto countRingsOf = [&](int level) {
         game.OpenLevel(level);
         std::vector<float> along;
         for (const auto& ring : engine::FindComponents<Ring>()) along.push_back(ring->Object().Position().z);
@@ -110,7 +110,11 @@ TEST(Levels, TheGainsPoolHoldsEveryRingThatCanBeGatheredWhileAGainFloats) {
             while (*last - *first > stretch) ++first;
             most = std::max(most, static_cast<int>(last - first) + 1);
         }
-    }
+    };
+    for (int level = 1; level <= 60; ++level) countRingsOf(level);
+    Library& library = *Library::Instance();
+    library.GetLevels() = library.m_LevelsWithPoolRemote;
+    for (int level = 1; level <= std::ssize(library.GetLevels()); ++level) countRingsOf(level);
     RecordProperty("most_gains_at_once", most);
     EXPECT_GE(gains.m_PoolCount, most);
 }
