@@ -4,6 +4,7 @@
 #include <ctime>
 #include <set>
 
+#include "core/pooling/ObjectPool.h"
 #include "core/save/Save.h"
 #include "engine/host/Application.h"
 #include "engine/render/Graphics.h"
@@ -50,9 +51,9 @@ std::string Attempt::ToJson() const {
         R"({{"level": {}, "outcome": "{}", "rings": {}, "monument": {}, "seconds": {:.1f}, "coins": {}, )"
         R"("errors": {}, "objects": {}, "draw_calls_max": {}, "triangles_max": {}, )"
         R"("draw_calls_anywhere": {}, "frame_ms_median": {:.3f}, "frame_ms_max": {:.2f}, )"
-        R"("lookups_per_frame": {:.0f}, "lost_to": "{}", "brick_types": [{}]}})",
+        R"("lookups_per_frame": {:.0f}, "pool_growths": {}, "lost_to": "{}", "brick_types": [{}]}})",
         level, won ? "win" : "lose", rings, monument, seconds, coins, errors, objects, drawCallsMax, trianglesMax,
-        drawCallsAnywhere, frameMsMedian, frameMsMax, lookupsPerFrame, lostTo, types);
+        drawCallsAnywhere, frameMsMedian, frameMsMax, lookupsPerFrame, poolGrowths, lostTo, types);
 }
 
 void Cause(Trouble trouble) {
@@ -79,6 +80,7 @@ void Session::Boot(std::optional<int> level) {
 
 Attempt Session::Play() {
     const int errorsBefore = engine::log::ErrorCount();
+    const std::uint64_t growthsBefore = Tarnwell::Pooling::ObjectPool::AllGrowths();
     m_Attempt = {};
     m_RunFrameMs.clear();
     m_RunLookups = 0;
@@ -125,6 +127,7 @@ Attempt Session::Play() {
     m_Attempt.coins = Data::Current().coins;
     m_Attempt.objects = engine::ObjectCount();
     m_Attempt.errors = engine::log::ErrorCount() - errorsBefore;
+    m_Attempt.poolGrowths = Tarnwell::Pooling::ObjectPool::AllGrowths() - growthsBefore;
     return m_Attempt;
 }
 

@@ -31,6 +31,8 @@ struct Attempt {
     /// The components that the game's searches by type looked at in a frame of the run, on average: its work,
     /// counted so that a busy machine cannot hide it.
     double lookupsPerFrame = 0;
+    /// The times that a pool ran dry and made copies, from the menu before the run to the one after it.
+    std::uint64_t poolGrowths = 0;
     std::string lostTo;                   ///< "hole" or "water" when the run was lost.
     std::vector<std::string> brickTypes;  ///< Of the bricks that the runner reached, each type once, in table order.
 };

@@ -19,5 +19,16 @@ TEST(FrameWork, AnOrdinaryLevelLooksAtFewComponentsAFrame) {
     EXPECT_LE(attempt.lookupsPerFrame, LOOKUPS_PER_FRAME);
 }
 
+// A pool that runs dry makes copies in the middle of a frame and warns in the player's terminal. The texts of a
+// fever's gains, which come a row at a time, once stayed taken to the end of the run, and their pool grew at every
+// fever.
+TEST(FrameWork, ThirtyLevelsOfPlayGrowNoPool) {
+    support::Game game(player::Style::good, {.seed = 11});
+    game.session.Boot(1);
+    std::uint64_t growths = 0;
+    for (int attempt = 0; attempt < 30; ++attempt) growths += game.session.Play().poolGrowths;
+    EXPECT_EQ(growths, 0u);
+}
+
 }  // namespace
 }  // namespace sablewing::QXJ

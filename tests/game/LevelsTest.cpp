@@ -4,12 +4,16 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/Layers.h"
+#include "presentation/widgets/FloatingTextSpawner.h"
 #include "run/elements/Damager.h"
 #include "run/elements/Key.h"
+#include "run/elements/Magnet.h"
+#include "run/elements/Ring.h"
 #include "run/finish/Objective.h"
 #include "run/finish/SizeComparer.h"
 #include "run/flow/GameManager.h"
 #include "run/flow/Library.h"
+#include "run/hud/RingCount.h"
 #include "run/level/LevelBrick.h"
 #include "run/level/LevelCreator.h"
 #include "run/level/LevelInfo.h"
@@ -81,6 +85,38 @@ TEST(Levels, GeneratedOnesUseEveryKindOfBrickByLevelSixty) {
     }
     EXPECT_EQ(types.size(), engine::EnumInfoOf<LevelBrickType>().entries.size());
     EXPECT_FALSE(game.Logged("ran out of bricks"));
+}
+
+// Each ring gathered floats a gain, and the gains' pool is to hold all that float at once. A fever gathers every colour
+// by magnet: what lies in the magnet's reach comes at once, and what the runner reaches while that floats comes after.
+TEST(Levels, TheGainsPoolHoldsEveryRingThatCanBeGatheredWhileAGainFloats) {
+    // The slowest frames that the game is played at; a gain floats on for up to two frames past its duration.
+    constexpr float SLOWEST_FRAME = 1.0f / 30;
+    support::Game game;
+    game.session.Boot(2);
+    const auto& gains =
+        *engine::FindComponent<RingCount>(engine::Search::IncludeInactive)->m_CollectRingTextSpawnerRemote;
+    const float reach = support::Game::Runner().m_Magnet->GetComponent<engine::BoxCollider>()->Size().z;
+    const float life = gains.m_Duration + 2 * SLOWEST_FRAME;
+    const float stretch = reach + Library::Instance()->m_PlayerForwardSpeed * life;
+
+    int most = 0;
+    const auto countRingsOf = [&](int level) {
+        game.OpenLevel(level);
+        std::vector<float> along;
+        for (const auto& ring : engine::FindComponents<Ring>()) along.push_back(ring->Object().Position().z);
+        std::ranges::sort(along);
+        for (auto first = along.begin(), last = along.begin(); last != along.end(); ++last) {
+            while (*last - *first > stretch) ++first;
+            most = std::max(most, static_cast<int>(last - first) + 1);
+        }
+    };
+    for (int level = 1; level <= 60; ++level) countRingsOf(level);
+    Library& library = *Library::Instance();
+    library.GetLevels() = library.m_LevelsWithPoolRemote;
+    for (int level = 1; level <= std::ssize(library.GetLevels()); ++level) countRingsOf(level);
+    RecordProperty("most_gains_at_once", most);
+    EXPECT_GE(gains.m_PoolCount, most);
 }
 
 /// Which places across the track are ever touched by harm, for each stretch of a brick.

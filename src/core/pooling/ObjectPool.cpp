@@ -14,6 +14,8 @@ namespace {
 /// A larger count is a slip of the hand, which would fill the memory.
 constexpr int MAX_INITIAL_COUNT = 100'000;
 
+constinit std::uint64_t s_AllGrowths = 0;
+
 int CheckedCount(int count) {
     if (count <= MAX_INITIAL_COUNT) return count;
     throw std::out_of_range(
@@ -110,8 +112,14 @@ void ObjectPool::AddObject() {
     OnObjectAdded.Raise(copy);
 }
 
+std::uint64_t ObjectPool::AllGrowths() {
+    return s_AllGrowths;
+}
+
 void ObjectPool::Grow() {
     Debug::LogWarning("Instanciating at runtime, you might want to increase initial count", Object());
+    ++m_Growths;
+    ++s_AllGrowths;
     const int count = m_ExtensionMethod == ExtensionMethod::Double ? std::max(CheckedCount(m_InitialCount), 1) : 1;
     for (int i = 0; i < count; ++i) AddObject();
 }

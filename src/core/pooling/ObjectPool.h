@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <unordered_set>
 #include <vector>
@@ -36,6 +37,10 @@ public:
     int AvailableCount() const { return static_cast<int>(m_Pool.size()); }
     int BusyCount() const { return static_cast<int>(m_TakenObjects.size()); }
     int InitialCount() const { return m_InitialCount; }
+    /// How often it has run dry and grown; a pool that fits its use never does.
+    int Growths() const { return m_Growths; }
+    /// Of every pool so far, those destroyed too.
+    static std::uint64_t AllGrowths();
 
     engine::Ref<engine::SceneObject> m_PooledObject;
     int m_InitialCount = 0;
@@ -58,6 +63,7 @@ private:
     std::vector<engine::Ref<engine::SceneObject>> m_TakenObjects;  ///< In order of taking.
     std::unordered_set<int> m_FreeIds;  ///< Of `m_Pool`, which can be too long to search at every return.
     engine::RoutineHandle m_Population;
+    int m_Growths = 0;
 };
 
 ENGINE_ENUM(ObjectPool::ExtensionMethod, Add, Double)

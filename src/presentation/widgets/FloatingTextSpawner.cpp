@@ -85,9 +85,11 @@ void FloatingText::LateUpdate() {
     // After every routine, the leader's among them, so that it shows where the leader has got to in this frame.
     if (!m_Leader) return;
     if (!m_Leader->Object().ActiveSelf()) {
+        // Taken first: being disabled forgets it, and the text would then never go back to its pool.
+        EndCallback onEnd = std::exchange(m_OnEnd, nullptr);
         m_Leader = nullptr;
         Object().SetActive(false);
-        if (auto onEnd = std::exchange(m_OnEnd, nullptr)) onEnd(*this);
+        if (onEnd) onEnd(*this);
         return;
     }
     m_Clock = m_Leader->m_Clock;

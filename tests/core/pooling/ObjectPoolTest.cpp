@@ -24,12 +24,18 @@ protected:
 
 TEST_F(ObjectPoolTest, APoolHandsOutTheOldestAndGrowsWhenDry) {
     ObjectPool& pool = SpawnPool("m_InitialCount: 2, m_ExtensionMethod: Double");
+    const std::uint64_t grownBefore = ObjectPool::AllGrowths();
     const Ref<SceneObject> a = pool.PoolTake(), b = pool.PoolTake();
     EXPECT_TRUE(a->ActiveInHierarchy());
     EXPECT_FALSE(app.Logged("Instanciating at runtime"));
+    EXPECT_EQ(pool.Growths(), 0);
 
     const Ref<SceneObject> c = pool.PoolTake();
     EXPECT_TRUE(app.Logged("Instanciating at runtime"));
+    // By two copies at once, so the next take finds one.
+    pool.PoolReturn(pool.PoolTake());
+    EXPECT_EQ(pool.Growths(), 1);
+    EXPECT_EQ(ObjectPool::AllGrowths() - grownBefore, 1u);
     pool.Clear();
     EXPECT_THAT(pool.Pool(), ElementsAre(testing::_, c, b, a));
     EXPECT_FALSE(a->ActiveSelf());

@@ -155,6 +155,9 @@ TEST_F(FeedbackTest, StackedTextsAMomentApartFloatInStepAndLaterOnesStartClearBe
     EXPECT_LT(heights("+1")[0], heights("+2")[0]);
     app.Run(0.6f);
     EXPECT_EQ(support::ShownTexts(), Texts{});
+    // The one in step went back with its leader: otherwise every run of gains would take copies for good.
+    const auto& pool = *spawner.Object().GetComponent<Pooling::ObjectPool>();
+    EXPECT_EQ(std::pair(pool.BusyCount(), pool.AvailableCount()), std::pair(0, 4));
 }
 
 TEST_F(FeedbackTest, ABurstFliesToItsGoalAndSharesOutItsValue) {
