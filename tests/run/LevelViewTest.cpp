@@ -7,6 +7,7 @@
 #include "run/character/RingNeck.h"
 #include "run/finish/DoorRequirement.h"
 #include "run/finish/FinishGame.h"
+#include "run/finish/MissedDoors.h"
 
 namespace sablewing::QXJ {
 namespace {
@@ -19,10 +20,12 @@ struct Walk {
     engine::Vec2i size;
     const char* language;
     player::Style style;  ///< A careless player reaches the finish with a short neck.
+    int atDoors = 0;      ///< When set, the neck has so many rings from the finish line on.
 
     friend void PrintTo(const Walk& walk, std::ostream* out) {
-        *out << "level" << walk.level << '_' << walk.rings << "rings_" << walk.size.x << 'x' << walk.size.y << '_'
-             << walk.language << '_' << engine::EnumName(walk.style);
+        *out << "level" << walk.level << '_' << walk.rings << "rings_";
+        if (walk.atDoors) *out << walk.atDoors << "atDoors_";
+        *out << walk.size.x << 'x' << walk.size.y << '_' << walk.language << '_' << engine::EnumName(walk.style);
     }
 };
 
@@ -119,10 +122,15 @@ TEST_P(LevelView, EveryTextIsWholeAndApartFromTheStartToTheWin) {
         FinishLineController::Instance()->m_RingCountMax = rings;
         LevelManager::Instance()->SetFinalMultiplier((static_cast<float>(rings) + 0.5f) / static_cast<float>(count));
     });
+    if (walk.atDoors) {
+        FinishLineBehaviour::OnFinishLineReached.Subscribe(
+            &game.session, [count = walk.atDoors] { support::Game::Neck().SetRingCount(count, false, true, true); });
+    }
     game.PlayUntil(support::Game::State::INGAME);
     support::Game::Neck().SetRingCount(walk.rings, false, true, true);
 
-    std::map<std::string, std::string> garbled, cut, marks, astray, overNeck;
+    std::map<std::string, std::string> garbled, cut, marks, astray, overNeck, missed;
+    MissedDoors doors;
     bool hasLanded = false;
     CharacterModel::OnFinishLineRingsAdded.Subscribe(&game.session, [&](float) { hasLanded = true; });
     // From the start of the end camera's flight to the side, the runner stands in its frame.
@@ -139,6 +147,7 @@ TEST_P(LevelView, EveryTextIsWholeAndApartFromTheStartToTheWin) {
         FindGarbled(texts, garbled);
         FindCut(texts, cut);
         FindMisreadMarks(camera, marks);
+        doors.Look(camera, missed);
         if (hasLanded) FindGainsOverTheNeck(camera, texts, overNeck);
         const float feet = camera.WorldToScreenPoint(support::Game::Feet()).x;
         if (isSideways && (feet < 0 || feet > static_cast<float>(engine::Screen::Width())))
@@ -161,6 +170,8 @@ TEST_P(LevelView, EveryTextIsWholeAndApartFromTheStartToTheWin) {
     EXPECT_THAT(marks, testing::IsEmpty());
     EXPECT_THAT(astray, testing::IsEmpty());
     EXPECT_THAT(overNeck, testing::IsEmpty());
+    doors.FindUnseen(missed);
+    EXPECT_THAT(missed, testing::IsEmpty());
 
     // The runner stands inside the frame, face and feet.
     const engine::Camera& camera = *engine::Camera::Main();
@@ -198,6 +209,12 @@ std::vector<Walk> Walks() {
     walks.push_back({5, 100, sizes[1], "en", style(5, 100)});
     walks.push_back({5, 10, sizes[1], "en", player::Style::good});
     walks.push_back({5, 10, sizes[0], "en", player::Style::good});
+    // Necks too short for the doors, which ask 2, 15, 28, 41 and 54 rings: as players met them, and one ring short of
+    // each door from the second on, at every size and a tall phone's.
+    for (const auto& size : {sizes[0], sizes[1], sizes[2], sizes[3], sizes[4], engine::Vec2i(720, 1600)}) {
+        for (const int atDoors : {14, 27, 33, 40, 53})
+            walks.push_back({2, 33, size, "en", player::Style::careless, atDoors});
+    }
     return walks;
 }
 

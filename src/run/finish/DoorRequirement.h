@@ -9,9 +9,10 @@ class Label;
 namespace sablewing::QXJ {
 
 class FinishDoor;
+class ShrinkNearCamera;
 
-/// Tells on a door's free wing how many rings open it, and strikes that through once a neck too short for it has
-/// passed under.
+/// Tells on a door's free wing how many rings open it. From the finish line on, while the door is still ahead, a
+/// neck with fewer rings has that struck through, and the wings make way before that neck passes under them.
 class DoorRequirement final : public engine::Component {
 public:
     static void Describe(engine::TypeInfo<DoorRequirement>& type);
@@ -22,14 +23,16 @@ public:
     engine::Ref<FinishDoor> m_Door;
     engine::Ref<engine::SceneObject> m_Gate;  ///< Its trigger, at the height that opens it.
     engine::Ref<engine::Label> m_Label;
-    engine::Ref<engine::SceneObject> m_TooShort;  ///< A bar in the label, shown once the runner has passed without
-    float m_StampAfter = 0.5f;                    ///< opening it, that is once its feet are this far past the door.
+    engine::Ref<engine::SceneObject> m_TooShort;  ///< A bar in the label, shown while the neck is too short.
+    engine::Ref<ShrinkNearCamera> m_Wings;
 
 private:
     void Start() override;
     void Update() override;
+    void StrikeOut(bool isShort);
 
-    bool m_IsDecided = false;
+    int m_Need = 0;
+    bool m_IsOnTheLine = false;
 };
 
 }  // namespace sablewing::QXJ

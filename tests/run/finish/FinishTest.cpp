@@ -166,6 +166,27 @@ TEST(Finish, EachDoorTellsTheRingsThatOpenItAndStampsANeckThatWasTooShort) {
     }
 }
 
+TEST(Finish, ADoorOutOfReachIsStruckOutAheadAndMakesWayUntilALateRingOpensIt) {
+    FinishGame game(ORDINARY_LEVEL);
+    game.PlayUntil(State::INGAME);
+    const auto door = FinishLineController::Instance()->m_FinishDoors.at(2);
+    const auto requirement = door->Object().GetComponent<DoorRequirement>();
+    const engine::SceneObject& wings = *door->Object().Find("Gate/Wings");
+    const std::string text = requirement->m_Label->Text();
+    const int need = std::stoi(text.substr(text.find('>') + 1));
+    game.JumpToTheLine(need - 1);
+    const float at = door->Object().Position().z;
+    ASSERT_TRUE(game.RunUntil([at] { return support::Game::Feet().z > at - 1.5f; }));
+    EXPECT_TRUE(requirement->m_TooShort->ActiveSelf());
+    EXPECT_LT(wings.LocalScale().y, 1);
+
+    game.Neck().SetRingCount(need, false, true, false);
+    ASSERT_TRUE(game.RunUntil([at] { return support::Game::Feet().z > at + 6; }));
+    EXPECT_TRUE(door->m_DoorValidated->ActiveSelf());
+    EXPECT_FALSE(requirement->m_TooShort->ActiveSelf());
+    EXPECT_EQ(wings.LocalScale(), Vec3(1));
+}
+
 TEST(Finish, ADoorAnswersAtOnceWithMotionParticlesAndSound) {
     FinishGame game(ORDINARY_LEVEL);
     int passed = 0;

@@ -10,6 +10,7 @@
 #include "run/character/MoveLateral.h"
 #include "run/character/RingNeck.h"
 #include "run/finish/FinishGame.h"
+#include "run/finish/MissedDoors.h"
 
 namespace sablewing::QXJ {
 namespace {
@@ -123,13 +124,15 @@ TEST_P(FinishView, NoTextMeetsAnotherAndTheCameraStaysOutOfEverything) {
     // Fine enough steps that the camera cannot pass through a post between two of them.
     game.Device().clock->frameTime = 1.0 / 240;
 
-    std::map<std::string, std::string> garbled;
+    std::map<std::string, std::string> garbled, missed;
     std::set<std::string> cut;
+    MissedDoors doors;
     int frame = 0;
     const auto check = [&] {
         const engine::Camera& camera = *engine::Camera::Main();
         FindGarbled(TextsOnScreen(camera), garbled);
         for (const auto& mesh : MeshesCut(camera)) cut.insert(mesh);
+        doors.Look(camera, missed);
         if (s_Shots && frame++ % 48 == 0) {
             game.Screenshot(fmt::format("{}/{}_{:04}.png", s_Shots, NameOf(view), frame));
         }
@@ -146,6 +149,8 @@ TEST_P(FinishView, NoTextMeetsAnotherAndTheCameraStaysOutOfEverything) {
     }
     EXPECT_THAT(garbled, testing::IsEmpty());
     EXPECT_THAT(cut, testing::IsEmpty());
+    doors.FindUnseen(missed);
+    EXPECT_THAT(missed, testing::IsEmpty());
 
     // However tall, the runner is seen: the neck has a width and the face a size that read.
     const engine::Camera& camera = *engine::Camera::Main();
