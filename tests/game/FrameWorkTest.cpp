@@ -6,8 +6,9 @@ namespace sablewing::QXJ {
 namespace {
 
 // The game's work in a frame, counted rather than timed, so that a busy machine cannot hide a frame that grew heavier:
-// the searches by type of the whole run, the finish included. An ordinary level looks at about 60 components a frame;
-// the labels of the world, each asking every piece of the screen whether it shows, made that 5,600.
+// the searches by type of the whole run, the finish included, and the walks up that tell whether a piece shows. An
+// ordinary level looks at about 70 components a frame; the labels of the world, each asking every piece of the screen
+// whether it shows, made that 5,600.
 constexpr double LOOKUPS_PER_FRAME = 80;
 
 TEST(FrameWork, AnOrdinaryLevelLooksAtFewComponentsAFrame) {

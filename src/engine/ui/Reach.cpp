@@ -1,5 +1,7 @@
 #include "engine/ui/Reach.h"
 
+#include <cstring>
+
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/events/EventSystem.h"
@@ -9,6 +11,11 @@ namespace {
 
 Rect ScreenRect() {
     return {{}, Screen::Size()};
+}
+
+/// Bit for bit, so that a box that turns from 0 to -0 is placed afresh too.
+bool IsSame(const Rect& a, const Rect& b) {
+    return std::memcmp(&a, &b, sizeof(Rect)) == 0;
 }
 
 }  // namespace
@@ -39,25 +46,67 @@ std::optional<Vec2> ReachablePoint(const SceneObject& object) {
 }
 
 bool IsShown(const SceneObject& object) {
-    if (!object.ActiveInHierarchy()) return false;
-    // One walk up, where each of the canvases and the groups would take one of its own.
-    const Canvas* outermost = nullptr;
+    // Asked once, it keeps nothing.
+    return ShownCheck().IsShown(object);
+}
+
+const Rect& PlacedRect::Of(const RectTransform& rect) {
+    const std::uint32_t pose = rect.Object().PoseStamp();
+    if (&rect == m_Of && m_FoundAt == HierarchyChanges() && pose == m_Pose && IsSame(rect.LocalRect(), m_Local)) {
+        return m_World;
+    }
+    m_World = rect.WorldRect();
+    m_Of = &rect;
+    m_FoundAt = HierarchyChanges();
+    m_Pose = pose;
+    m_Local = rect.LocalRect();
+    return m_World;
+}
+
+void ShownCheck::FindAbove(const SceneObject& object) {
+    m_Of = &object;
+    m_FoundAt = HierarchyChanges();
+    m_Canvases.clear();
+    m_Groups.clear();
+    m_Outermost = nullptr;
+    m_Rect = nullptr;
+    m_ScaledAt.reset();
+    // One walk up, where each of the canvases, the groups and the rectangle would take one of its own.
     for (const SceneObject* step = &object; step; step = step->Parent().Get()) {
         for (Component* component : step->Components()) {
             ++detail::g_ComponentsLookedAt;
             if (const Canvas* canvas = detail::ComponentAs<Canvas>(*component)) {
-                if (!canvas->Enabled()) return false;
-                outermost = canvas;
+                m_Canvases.push_back(canvas);
+                m_Outermost = canvas;
             } else if (const CanvasGroup* group = detail::ComponentAs<CanvasGroup>(*component)) {
-                if (group->Enabled() && group->Alpha() <= 0) return false;
+                m_Groups.push_back(group);
+            } else if (!m_Rect) {
+                m_Rect = detail::ComponentAs<RectTransform>(*component);
             }
         }
     }
-    if (!outermost) return false;
-    if (outermost->Mode() != CanvasMode::Overlay) return true;
-    const Vec3 scale = object.LossyScale();
-    if (scale.x == 0 || scale.y == 0) return false;
-    const Rect box = object.GetComponentInParent<RectTransform>()->WorldRect();
+}
+
+bool ShownCheck::IsShown(const SceneObject& object) {
+    if (!object.ActiveInHierarchy()) return false;
+    if (&object != m_Of || m_FoundAt != HierarchyChanges()) FindAbove(object);
+    for (const Canvas* canvas : m_Canvases) {
+        if (!canvas->Enabled()) return false;
+    }
+    for (const CanvasGroup* group : m_Groups) {
+        if (group->Enabled() && group->Alpha() <= 0) return false;
+    }
+    if (!m_Outermost) return false;
+    if (m_Outermost->Mode() != CanvasMode::Overlay) return true;
+    // The scale follows from the pose alone.
+    const std::uint32_t pose = object.PoseStamp();
+    if (m_ScaledAt != pose) {
+        const Vec3 scale = object.LossyScale();
+        m_IsFlattened = scale.x == 0 || scale.y == 0;
+        m_ScaledAt = pose;
+    }
+    if (m_IsFlattened || !m_Rect) return false;
+    const Rect& box = Box();
     return glm::all(glm::greaterThan(box.Max(), Vec2())) && glm::all(glm::lessThan(box.min, ScreenRect().size));
 }
 

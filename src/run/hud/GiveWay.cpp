@@ -214,18 +214,6 @@ bool PlacedText::Refresh(engine::Label& label) {
     return true;
 }
 
-const Rect& PlacedRect::Of(const engine::RectTransform& rect) {
-    const std::uint32_t pose = rect.Object().PoseStamp();
-    if (&rect == m_Of && m_FoundAt == engine::HierarchyChanges() && pose == m_Pose && IsSame(rect.LocalRect(), m_Local))
-        return m_World;
-    m_World = rect.WorldRect();
-    m_Of = &rect;
-    m_FoundAt = engine::HierarchyChanges();
-    m_Pose = pose;
-    m_Local = rect.LocalRect();
-    return m_World;
-}
-
 std::optional<Rect> ScreenRectOf(engine::Label& label) {
     PlacedText text;
     if (engine::IsOnOverlay(label.Object())) {
@@ -256,53 +244,14 @@ void KeepClear::HandleDisable() {
     std::erase_if(*s_Enabled, [this](const engine::Ref<KeepClear>& other) { return other.Get() == this; });
 }
 
-void KeepClear::FindAbove() const {
-    if (m_FoundAt == engine::HierarchyChanges()) return;
+void KeepClear::FindLabel() const {
     m_FoundAt = engine::HierarchyChanges();
-    m_Canvases.clear();
-    m_Groups.clear();
-    m_Outermost = nullptr;
-    for (const engine::SceneObject* step = &Object(); step; step = step->Parent().Get()) {
-        for (engine::Component* component : step->Components()) {
-            if (const auto* canvas = engine::detail::ComponentAs<engine::Canvas>(*component)) {
-                m_Canvases.push_back(canvas);
-                m_Outermost = canvas;
-            } else if (const auto* group = engine::detail::ComponentAs<engine::CanvasGroup>(*component)) {
-                m_Groups.push_back(group);
-            }
-        }
-    }
-    m_OwnRect = Object().GetComponent<engine::RectTransform>().Get();
-    m_RectAbove = Object().GetComponentInParent<engine::RectTransform>().Get();
     m_Label = Object().GetComponent<engine::Label>().Get();
 }
 
-bool KeepClear::IsShown() const {
-    const engine::SceneObject& object = Object();
-    if (!object.ActiveInHierarchy()) return false;
-    FindAbove();
-    for (const engine::Canvas* canvas : m_Canvases) {
-        if (!canvas->Enabled()) return false;
-    }
-    for (const engine::CanvasGroup* group : m_Groups) {
-        if (group->Enabled() && group->Alpha() <= 0) return false;
-    }
-    if (!m_Outermost) return false;
-    if (m_Outermost->Mode() != engine::CanvasMode::Overlay) return true;
-    // The scale follows from the pose alone.
-    const std::uint32_t pose = object.PoseStamp();
-    if (m_ScaledAt != pose) {
-        const Vec3 scale = object.LossyScale();
-        m_IsFlattened = scale.x == 0 || scale.y == 0;
-        m_ScaledAt = pose;
-    }
-    if (m_IsFlattened || !m_RectAbove) return false;
-    const Rect& box = m_RectAbove == m_OwnRect ? m_Box.Of(*m_OwnRect) : m_BoxAbove.Of(*m_RectAbove);
-    return glm::all(glm::greaterThan(box.Max(), Vec2())) && glm::all(glm::lessThan(box.min, ScreenOncePerFrame().size));
-}
-
 std::optional<Rect> KeepClear::ScreenRect() const {
-    if (!IsShown()) return std::nullopt;
+    if (!m_Shown.IsShown(Object())) return std::nullopt;
+    if (m_FoundAt != engine::HierarchyChanges()) FindLabel();
     if (m_Label) {
         if (m_Label->Text().empty() || m_Label->Alpha() <= 0) return std::nullopt;
         if (m_IsOnOverlay) {
@@ -311,7 +260,7 @@ std::optional<Rect> KeepClear::ScreenRect() const {
         }
         return ScreenRectOf(*m_Label);
     }
-    return m_Box.Of(*m_OwnRect);
+    return m_Shown.Box();
 }
 
 float KeepClear::GapTo(const Rect& box, float reach, const KeepClear* except) {

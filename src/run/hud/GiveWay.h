@@ -6,12 +6,10 @@
 
 #include "engine/base/Static.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Reach.h"
 
 namespace engine {
-class Canvas;
-class CanvasGroup;
 class Label;
-class RectTransform;
 }  // namespace engine
 
 namespace sablewing::QXJ {
@@ -42,19 +40,6 @@ private:
     engine::Rect m_Flat;
 };
 
-/// A rect transform's box on the screen, kept while neither it nor its object changes.
-class PlacedRect {
-public:
-    const engine::Rect& Of(const engine::RectTransform& rect);
-
-private:
-    const engine::RectTransform* m_Of = nullptr;
-    std::uint64_t m_FoundAt = 0;  ///< Another may come where one was, but not without a change of the hierarchy.
-    std::uint32_t m_Pose = 0;
-    engine::Rect m_Local;
-    engine::Rect m_World;
-};
-
 /// A piece of the screen that the labels of the world keep clear of: a counter, a pill, a panel.
 class KeepClear final : public engine::Component {
 public:
@@ -75,24 +60,14 @@ private:
     void HandleParentChanged(engine::Keep kept) override;
     void HandleDisable() override;
 
-    /// Whether it shows, as the canvases and the groups above it and the overlay's edges allow.
-    bool IsShown() const;
-    /// What a walk up from the object finds, kept until the hierarchy changes.
-    void FindAbove() const;
+    /// Its own label, found again when the hierarchy changes.
+    void FindLabel() const;
 
     bool m_IsOnOverlay = true;  ///< Settled where it lives, not in every frame.
+    mutable engine::ShownCheck m_Shown;
     mutable std::uint64_t m_FoundAt = 0;
-    mutable std::vector<const engine::Canvas*> m_Canvases;
-    mutable std::vector<const engine::CanvasGroup*> m_Groups;
-    mutable const engine::Canvas* m_Outermost = nullptr;
-    mutable const engine::RectTransform* m_OwnRect = nullptr;
-    mutable const engine::RectTransform* m_RectAbove = nullptr;  ///< Its own, or the nearest one's above.
     mutable engine::Label* m_Label = nullptr;
-    mutable std::optional<std::uint32_t> m_ScaledAt;  ///< The pose that `m_IsFlattened` was found at.
-    mutable bool m_IsFlattened = false;               ///< Scaled to nothing across or up.
     mutable PlacedText m_Text;
-    mutable PlacedRect m_Box;
-    mutable PlacedRect m_BoxAbove;
     static inline engine::Static<std::vector<engine::Ref<KeepClear>>> s_Enabled;
 };
 

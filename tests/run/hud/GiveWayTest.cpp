@@ -1,9 +1,12 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "common/RegisterShipped.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Reach.h"
 #include "engine/ui/RectTransform.h"
 #include "run/hud/GiveWay.h"
 #include "support/TestApp.h"
@@ -69,6 +72,62 @@ TEST(KeepClear, TellsHowFarTheNearestPieceThatShowsIs) {
     app.Step();
     EXPECT_EQ(KeepClear::GapTo(beside(top, 40), REACH), REACH);
     EXPECT_NEAR(KeepClear::GapTo(beside(boxOf("Off"), 10), REACH), 10, 1e-3f);
+}
+
+// A piece is measured exactly while the engine calls it shown, though it keeps what it found between frames: each thing
+// that hides it must be seen as it comes and as it goes, by the piece and by a question asked afresh.
+TEST(KeepClear, IsMeasuredExactlyWhileItIsShown) {
+    support::TestApp app(RegisterShipped);
+    engine::SceneObject& canvas = app.Spawn(R"({Canvas: , children: [
+        {name: Inner, Canvas: , CanvasGroup: , children: [
+         {name: Holder, RectTransform: {size: [400, 200]}, children: [
+          {name: Piece, RectTransform: {size: [200, 100]}, KeepClear: }]}]},
+        {name: Elsewhere, Canvas: }]})");
+    engine::SceneObject& inner = *canvas.Find("Inner");
+    engine::SceneObject& holder = *canvas.Find("Inner/Holder");
+    engine::SceneObject& piece = *canvas.Find("Inner/Holder/Piece");
+    engine::SceneObject& elsewhere = *canvas.Find("Elsewhere");
+    elsewhere.GetComponent<engine::Canvas>()->SetEnabled(false);
+    engine::CanvasGroup& group = *inner.GetComponent<engine::CanvasGroup>();
+    app.Step();
+    const Rect box = piece.GetComponent<engine::RectTransform>()->WorldRect();
+    const engine::Vec3 start = holder.Position();
+    // Half of it past the left edge of the screen.
+    const engine::Vec3 halfOff = start - engine::Vec3(box.min.x + box.size.x / 2, 0, 0);
+
+    const struct {
+        const char* what;
+        std::function<void(bool)> set;
+        bool hides;
+    } cases[] = {
+        {"its object switched off", [&](bool on) { piece.SetActive(!on); }, true},
+        {"a canvas above it disabled", [&](bool on) { inner.GetComponent<engine::Canvas>()->SetEnabled(!on); }, true},
+        {"a group above it faded out", [&](bool on) { group.SetAlpha(on ? 0 : 1); }, true},
+        {"a group above it faded out and disabled",
+         [&](bool on) {
+             group.SetEnabled(!on);
+             group.SetAlpha(on ? 0 : 1);
+         },
+         false},
+        {"moved under a disabled canvas",
+         [&](bool on) { piece.SetParent(on ? &elsewhere : &holder, engine::Keep::LocalPose); }, true},
+        {"scaled to nothing across", [&](bool on) { holder.SetLocalScale(engine::Vec3(on ? 0 : 1, 1, 1)); }, true},
+        {"scaled to nothing up", [&](bool on) { holder.SetLocalScale(engine::Vec3(1, on ? 0 : 1, 1)); }, true},
+        {"moved off the screen", [&](bool on) { holder.SetPosition(on ? start - engine::Vec3(5000, 0, 0) : start); },
+         true},
+        {"moved half past the edge", [&](bool on) { holder.SetPosition(on ? halfOff : start); }, false},
+    };
+    for (const auto& [what, set, hides] : cases) {
+        for (const bool on : {true, false}) {
+            set(on);
+            app.Step();
+            const bool shown = !(on && hides);
+            const Rect now = piece.GetComponent<engine::RectTransform>()->WorldRect();
+            const Rect beside{now.min + Vec2(now.size.x + 40, 0), now.size};
+            EXPECT_EQ(engine::IsShown(piece), shown) << what << (on ? "" : ", and back");
+            EXPECT_NEAR(KeepClear::GapTo(beside, REACH), shown ? 40 : REACH, 1e-3f) << what << (on ? "" : ", and back");
+        }
+    }
 }
 
 // A label keeps its box between frames, and a piece what it found above it; each must be found afresh when what it
